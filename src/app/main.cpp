@@ -1,0 +1,57 @@
+#include "app/command_line.h"
+#include "data/connections.h"
+#include "data/data_module.h"
+#include "data/data_root.h"
+#include "data/db_error.h"
+#include "platform/desktop_platform_ui.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine options = CommandLine::parse(arguments);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "marvane: %s\n%s", qPrintable(options.error), qPrintable(CommandLine::helpText(QStringLiteral("marvane"))));
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(qPrintable(CommandLine::helpText(QStringLiteral("marvane"))), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("marvane %s\n", MARVANE_VERSION);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marvane"));
+    QApplication::setApplicationVersion(QStringLiteral(MARVANE_VERSION));
+    DesktopPlatform desktop;
+    setPlatform(&desktop);
+
+    DataRoot::configure(options.dataDir);
+    QString error;
+    if (!DataRoot::prepare(&error)) {
+        platform().showError(error);
+        return 1;
+    }
+    try {
+        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
+                                  Connections::GetDBName(Connections::MainAlias));
+        TfrmData data;
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Marvane"));
+        window.resize(800, 600);
+        window.show();
+        return app.exec();
+    } catch (const DbError& failure) {
+        platform().showError(failure.message());
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "data/schema.h"
+
+// The three databases of the program and the connections file that names the
+// main and information database files ("aliases"). The file holds one section
+// per alias with parameter lines such as "DATABASE NAME=/path/Marvane.sdb".
+namespace Connections {
+
+inline const QString MainAlias = QStringLiteral("Marvane");
+inline const QString InfoAlias = QStringLiteral("MarvaneInfo");
+inline const QString MainConnection = QStringLiteral("dbMarvane");
+inline const QString InfoConnection = QStringLiteral("dbMarvaneInfo");
+inline const QString CacheConnection = QStringLiteral("dbCache");
+
+// The connections file: <config>/Hestrum Digital/Databases.ini.
+QString aliasFile();
+// The parameter lines of an alias, or the defaults when the file has none.
+QStringList aliasParameters(const QString& alias);
+// The path after the first "=" of the parameter line holding "DATABASE NAME".
+QString GetDBName(const QString& alias);
+// The default file of an alias in the data root.
+QString defaultDatabaseFile(const QString& alias);
+// Writes the file path of an alias to the connections file.
+bool setDatabaseFile(const QString& alias, const QString& path, QString* error = nullptr);
+// The cache database file: <data root>/data/MarvaneCache.sdb.
+QString cacheFile();
+
+// Opens (creating it when the file does not exist) a database of the given
+// kind under a connection name. An existing file is checked to be a Marvane
+// database of that kind and upgraded in numbered steps; a file that is not,
+// that is read-only or that cannot be opened raises DbError and is left as it
+// was.
+QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionName, const QString& path);
+// Closes and removes a connection.
+void closeDatabase(const QString& connectionName);
+// Checks without changing it that a file is a Marvane database of a kind;
+// the message says why not.
+bool isMarvaneDatabase(Schema::DatabaseKind kind, const QString& path, QString* why = nullptr);
+
+QSqlDatabase main();
+QSqlDatabase info();
+QSqlDatabase cache();
+
+} // namespace Connections

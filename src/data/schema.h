@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The tables and fields of the three databases, in one place: the statements
+// that create a new database, the seed rows and the numbered upgrades all come
+// from here.
+namespace Schema {
+
+enum class FieldType { Key, Integer, Text, Memo, Money, Real, Date, Boolean };
+
+struct Field {
+    const char* name;
+    FieldType type;
+};
+
+struct Table {
+    const char* name;
+    std::vector<Field> fields;
+};
+
+enum class DatabaseKind { Main, Info, Cache };
+
+// Every table of one database, in creation order.
+const std::vector<Table>& tables(DatabaseKind kind);
+const Table* findTable(DatabaseKind kind, const QString& name);
+// The type of a field, looked up without regard to case; Text when unknown.
+FieldType fieldType(const QString& table, const QString& field);
+bool isMoneyField(const QString& table, const QString& field);
+bool isDateField(const QString& table, const QString& field);
+
+// The application_id stamped into each kind of database file.
+int applicationId(DatabaseKind kind);
+// The highest upgrade step of each kind (PRAGMA user_version of a current file).
+int latestVersion(DatabaseKind kind);
+// The statements of upgrade step `version` (1 creates the database).
+QStringList upgradeStatements(DatabaseKind kind, int version);
+
+} // namespace Schema

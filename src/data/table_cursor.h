@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/dataset.h"
+
+// A table cursor: the rows of one table (optionally only those that match a
+// master's current row) with a current row, through which records are
+// inserted, edited, posted and deleted. The events the program reacts to are
+// signals: newRecord (fill defaults into the buffer), afterEdit, afterInsert,
+// afterPost, afterDelete.
+class TableCursor : public Dataset {
+    Q_OBJECT
+public:
+    enum class State { Browse, Inserting, Editing };
+
+    TableCursor(const QString& connectionName, const QString& table, const QString& keyField,
+                QObject* parent = nullptr);
+
+    QString table() const { return m_table; }
+    // Keeps rows whose linkField equals the master's masterField; inserts fill it.
+    void setMasterLink(Dataset* master, const QString& linkField, const QString& masterField = QString());
+    void setOrderBy(const QString& orderBy);
+    // Keeps only the rows that satisfy an SQL condition ("TypeCode=1 OR TypeCode=3").
+    void setFilter(const QString& condition);
+
+    State state() const { return m_state; }
+    // Starts a new record; its buffer holds the master link and what newRecord handlers set.
+    void append();
+    // Starts editing the current row.
+    void edit();
+    void setField(const QString& field, const QVariant& value);
+    // The buffer while inserting or editing, else the current row.
+    QVariant fieldValue(const QString& field) const;
+    // Writes the buffer; the posted row becomes current. Returns its key.
+    qint64 post();
+    void cancel();
+    // Deletes the current row.
+    void remove();
+
+signals:
+    void newRecord();
+    void afterEdit();
+    void afterInsert();
+    void afterPost();
+    void afterDelete();
+
+private:
+    void rebuildSql();
+
+    QString m_table;
+    QString m_orderBy;
+    QString m_filter;
+    QString m_linkField;
+    QString m_masterField;
+    State m_state = State::Browse;
+    QVariantMap m_buffer;
+    QVariant m_editKey;
+};

@@ -1,0 +1,65 @@
+#include "support/test_environment.h"
+
+#include "data/connections.h"
+#include "data/data_module.h"
+#include "data/data_root.h"
+#include "data/tenant_datasets.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTest>
+
+void prepareTestProcess() {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("TZ", "UTC");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TestEnvironment::TestEnvironment(bool open) {
+    DataRoot::configure(m_dir.path() + QStringLiteral("/data"), m_dir.path() + QStringLiteral("/config"));
+    QString error;
+    if (!DataRoot::prepare(&error))
+        qFatal("%s", qPrintable(error));
+    m_previousPlatform = setPlatform(&platform);
+    if (open)
+        openDatabases();
+}
+
+TestEnvironment::~TestEnvironment() {
+    closeDatabases();
+    setPlatform(m_previousPlatform);
+}
+
+QString TestEnvironment::dataRoot() const {
+    return DataRoot::root();
+}
+
+QString TestEnvironment::configDir() const {
+    return DataRoot::configDir();
+}
+
+QString TestEnvironment::path(const QString& relative) const {
+    return DataRoot::root() + relative;
+}
+
+void TestEnvironment::openDatabases() {
+    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
+                              Connections::GetDBName(Connections::MainAlias));
+    m_data = std::make_unique<TfrmData>();
+    m_tenants = std::make_unique<TenantDatasets>();
+}
+
+void TestEnvironment::closeDatabases() {
+    m_tenants.reset();
+    m_data.reset();
+    if (QSqlDatabase::contains(Connections::MainConnection))
+        Connections::closeDatabase(Connections::MainConnection);
+}
+
+void TestEnvironment::reopen() {
+    closeDatabases();
+    openDatabases();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "support/scripted_platform.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TfrmData;
+class TenantDatasets;
+
+// The fixture of the tests: a temporary data root and config folder with a
+// new database, default settings, the scripted platform with a fixed clock
+// and the en_US locale. Create one per test function (init/cleanup).
+class TestEnvironment {
+public:
+    // With `openDatabases`, opens the three databases and the data module.
+    explicit TestEnvironment(bool openDatabases = true);
+    ~TestEnvironment();
+
+    ScriptedPlatform platform;
+    QString dataRoot() const;
+    QString configDir() const;
+    QString path(const QString& relative) const;
+
+    TfrmData* data() const { return m_data.get(); }
+    TenantDatasets* tenants() const { return m_tenants.get(); }
+
+    // Closes and reopens the databases and the data module.
+    void reopen();
+    void closeDatabases();
+    void openDatabases();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmData> m_data;
+    std::unique_ptr<TenantDatasets> m_tenants;
+    Platform* m_previousPlatform = nullptr;
+};
+
+// Sets the process-wide test conditions (locale, offscreen platform); called
+// once before QApplication is created by MARVANE_TEST_MAIN.
+void prepareTestProcess();
+
+#define MARVANE_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char** argv) {                                                                                \
+        prepareTestProcess();                                                                                        \
+        QApplication app(argc, argv);                                                                                \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
+        TestClass test;                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                   \
+        return QTest::qExec(&test, argc, argv);                                                                      \
+    }
