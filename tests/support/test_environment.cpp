@@ -3,6 +3,7 @@
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/data_root.h"
+#include "data/program_settings.h"
 #include "data/tenant_datasets.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@ TestEnvironment::TestEnvironment(bool open) {
     if (!DataRoot::prepare(&error))
         qFatal("%s", qPrintable(error));
     m_previousPlatform = setPlatform(&platform);
+    programSettings() = ProgramSettings();
+    programSettings().TemplateDirectory = DataRoot::libDir() + QStringLiteral("templates/");
+    programSettings().ReportDirectory = DataRoot::root() + QStringLiteral("reports/");
     if (open)
         openDatabases();
 }
