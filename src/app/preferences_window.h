@@ -6,5 +6,14 @@
 class TfrmPreferences : public QDialog {
     Q_OBJECT
 public:
+    enum Page { General = 0, ExternalApplications = 1, Administrative = 2 };
+
     explicit TfrmPreferences(QWidget* parent = nullptr);
+    ~TfrmPreferences() override;
+
+    // The one instance of the run (nullptr before it is created).
+    static TfrmPreferences* instance();
+
+    // Shows the window modally on the given page; returns the dialog result.
+    int showOnPage(Page page);
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Small text helpers used throughout the program.
+namespace TextHelpers {
+
+// "st", "nd", "rd" or "th" for a number: "th" when the tens digit is 1.
+QString ordinalSuffix(int number);
+// The text without \ / : * ? " < > | and # (file names, the map query).
+QString safeText(const QString& text);
+// The street-map address of a postal address: the service address followed by
+// the fixed query keys, every blank replaced by "+".
+QString mapQuery(const QString& serviceUrl, const QString& addressLine, const QString& city, const QString& state,
+                 const QString& zip);
+
+} // namespace TextHelpers
