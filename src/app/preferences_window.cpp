@@ -24,3 +24,5 @@ TfrmPreferences* TfrmPreferences::instance() {
 int TfrmPreferences::showOnPage(Page) {
     return platform().showModal(this);
 }
+
+void TfrmPreferences::findMissingProgramsSilently() {}

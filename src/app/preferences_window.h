@@ -16,4 +16,13 @@ public:
 
     // Shows the window modally on the given page; returns the dialog result.
     int showOnPage(Page page);
+
+    // Searches, without asking, for every external program whose setting is empty.
+    void findMissingProgramsSilently();
+
+signals:
+    // "Display Days" changed with OK: the day-count tenant views are to be rebuilt.
+    void displayDaysChanged();
+    // "Restore default Marvane window size and position." was pressed.
+    void restoreDefaultWindowRequested();
 };
