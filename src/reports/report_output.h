@@ -1,0 +1,57 @@
+#pragma once
+
+#include "reports/report_document.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// The parts of the report output procedure that need no window: the
+// program check, the report folder, the file name and the build into a
+// file or into memory. The procedure itself, with its questions and the
+// existing-file window, is OutputReport (report_output_ui.h).
+namespace ReportOutput {
+
+// The program that opens this kind of file (the RTF editor or the spreadsheet).
+QString programFor(ReportDocument::Kind kind);
+// False when the setting is empty or "C:\" (the empty program field of old).
+bool isProgramChosen(const QString& program);
+// The question shown when no program is chosen, and when it does not start.
+QString notChosenMessage(ReportDocument::Kind kind);
+QString notRespondingMessage(ReportDocument::Kind kind);
+
+// The "Report Directory" setting, ending in "/".
+QString reportDirectory();
+// Creates the report folder when it is missing (one level); a failure shows
+// up when the file is created.
+void ensureReportDirectory();
+// "Report Extension" for RTF documents, "Tab Delimited File Extension" for
+// delimited reports.
+QString extensionFor(ReportDocument::Kind kind);
+// Report folder + name + "." + extension.
+QString filePath(const ReportDocument& document);
+// A person's name made fit for a file name (no \ / : * ? " < > | #).
+QString namePart(const QString& personName);
+// A date in a file name: the short date with every "/" replaced by ".".
+QString datePart(const QDate& date);
+
+// The message when the output file cannot be created: the system's error
+// text, a blank line and the request to close the file.
+QString cannotCreateMessage(const QString& systemError);
+
+// Runs the document's build routine into memory. Raises what it raises.
+QByteArray buildToBytes(const ReportDocument& document);
+
+struct WriteResult {
+    enum class Status {
+        Written,    // the file was built
+        NotCreated, // the file could not be created or emptied; nothing written
+        Stopped     // the build stopped; the partial file was removed
+    };
+    Status status = Status::Written;
+    QString message; // what the user is shown when not Written
+};
+// Creates (or empties) the file and runs the build routine into it.
+WriteResult writeFile(const ReportDocument& document, const QString& path);
+
+} // namespace ReportOutput

@@ -1,0 +1,89 @@
+#include "reports/report_output_ui.h"
+
+#include "app/preferences_window.h"
+#include "platform/platform.h"
+#include "reports/file_exists_dialog.h"
+#include "reports/report_output.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+// Offers the program settings after a question answered with Yes.
+void askToReviewPrograms(const QString& question) {
+    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
+        return;
+    if (TfrmPreferences* preferences = TfrmPreferences::instance())
+        preferences->showOnPage(TfrmPreferences::ExternalApplications);
+}
+
+TfrmFileExists::Choice askAboutExistingFile(const QString& path) {
+    TfrmFileExists dialog(path);
+    platform().showModal(&dialog);
+    return dialog.choice();
+}
+
+// Builds the file; the outcome when the procedure is to stop here.
+std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QString& path) {
+    std::optional<BusyCursor> busy;
+    if (document.busyWhileBuilding) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        busy.emplace();
+    }
+    const ReportOutput::WriteResult result = ReportOutput::writeFile(document, path);
+    busy.reset();
+    switch (result.status) {
+    case ReportOutput::WriteResult::Status::Written:
+        return std::nullopt;
+    case ReportOutput::WriteResult::Status::NotCreated:
+        // The existing file, if any, is still opened below.
+        platform().showError(result.message);
+        return std::nullopt;
+    case ReportOutput::WriteResult::Status::Stopped:
+        platform().showError(result.message);
+        return ReportOutcome::BuildStopped;
+    }
+    return std::nullopt;
+}
+
+ReportOutcome openInProgram(const ReportDocument& document, const QString& program, const QString& path) {
+    if (document.kind == ReportDocument::Kind::RtfContract && !QFileInfo::exists(path))
+        return ReportOutcome::NotOpened;
+    if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
+        return ReportOutcome::Opened;
+    askToReviewPrograms(ReportOutput::notRespondingMessage(document.kind));
+    return ReportOutcome::OpenFailed;
+}
+
+} // namespace
+
+ReportOutcome OutputReport(const ReportDocument& document) {
+    const QString program = ReportOutput::programFor(document.kind);
+    if (!ReportOutput::isProgramChosen(program)) {
+        askToReviewPrograms(ReportOutput::notChosenMessage(document.kind));
+        return ReportOutcome::ProgramNotChosen;
+    }
+    ReportOutput::ensureReportDirectory();
+    const QString path = ReportOutput::filePath(document);
+
+    bool build = true;
+    if (QFileInfo::exists(path)) {
+        switch (askAboutExistingFile(path)) {
+        case TfrmFileExists::Choice::Cancel:
+            return ReportOutcome::Cancelled;
+        case TfrmFileExists::Choice::Open:
+            build = false;
+            break;
+        case TfrmFileExists::Choice::Overwrite:
+            break;
+        }
+    }
+    if (build) {
+        if (const std::optional<ReportOutcome> stopped = buildFile(document, path))
+            return *stopped;
+    }
+    return openInProgram(document, program, path);
+}
