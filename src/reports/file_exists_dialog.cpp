@@ -15,10 +15,12 @@ TfrmFileExists::TfrmFileExists(const QString& path, QWidget* parent) : QDialog(p
     auto* imgInformation = new QLabel(this);
     imgInformation->setObjectName(QStringLiteral("imgInformation"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    imgInformation->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
+    imgInformation->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
     imgInformation->setAlignment(Qt::AlignTop);
 
-    auto* lblMessage = new QLabel(QStringLiteral("Marvane found an existing version of this file on your hard drive:"), this);
+    auto* lblMessage = new QLabel(
+        QStringLiteral("Marvane found an existing version of this file on your hard drive:"), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     auto* lblFileName = new QLabel(QDir::toNativeSeparators(path), this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));

@@ -44,7 +44,8 @@ QString notRespondingMessage(Kind kind) {
     if (kind == Kind::DelimitedReport)
         return QStringLiteral("Your spreadsheet program will not respond.  "
                               "Would you like to review your file settings now?");
-    return QStringLiteral("Your RTF Editor will not respond.  Would you like to review your RTF Editor settings now?");
+    return QStringLiteral(
+        "Your RTF Editor will not respond.  Would you like to review your RTF Editor settings now?");
 }
 
 QString reportDirectory() {
@@ -78,7 +79,8 @@ QString datePart(const QDate& date) {
 }
 
 QString cannotCreateMessage(const QString& systemError) {
-    return systemError + QStringLiteral("\r\r") + QStringLiteral("Please make sure the report file is not already open.");
+    return systemError + QStringLiteral("\r\r") +
+           QStringLiteral("Please make sure the report file is not already open.");
 }
 
 QByteArray buildToBytes(const ReportDocument& document) {

@@ -37,7 +37,10 @@ QString shortDate(const QDate& date) {
 QString longDate(const QDate& date) {
     if (!date.isValid())
         return QString();
-    return QStringLiteral("%1 %2, %3").arg(Regional::monthName(date.month())).arg(date.day()).arg(date.year());
+    return QStringLiteral("%1 %2, %3")
+        .arg(Regional::monthName(date.month()))
+        .arg(date.day())
+        .arg(date.year());
 }
 
 QString percent(double percentage) {
@@ -82,7 +85,8 @@ ManagerBlock managerBlock() {
     const TableCursor& manager = *data->sqlManager;
     auto text = [&manager](const char* name) { return manager.text(QLatin1String(name)); };
     return {personName(text("FirstName"), text("MiddleName"), text("LastName")), text("PhoneNumber"),
-            addressLine(text("Address1"), text("Address2")), cityStateZip(text("City"), text("State"), text("Zip"))};
+            addressLine(text("Address1"), text("Address2")),
+            cityStateZip(text("City"), text("State"), text("Zip"))};
 }
 
 void addManagerBlock(TVornReport& report, const ManagerBlock& manager) {
@@ -94,20 +98,22 @@ void addManagerBlock(TVornReport& report, const ManagerBlock& manager) {
 
 AddressBlock tenantAddressBlock(qint64 tenantId) {
     const QString today = SerialDate::sqlText(CurrentDate());
-    QSqlQuery rental = Sql::exec(Connections::main(),
-                                 Sql::lines({QStringLiteral("SELECT Unit.AddressLine1, Unit.AddressLine2, Unit.City, "
-                                                            "Unit.State, Unit.Zip"),
-                                             QStringLiteral("FROM Contract INNER JOIN Unit ON Contract.UnitID = Unit.UnitID"),
-                                             QStringLiteral("WHERE (Contract.TenantID = ?) AND (Contract.BeginDate <= ") + today +
-                                                 QStringLiteral(") AND (Contract.EndDate >= ") + today + QStringLiteral(")"),
-                                             QStringLiteral("ORDER BY Contract.BeginDate, Contract.ContractID;")}),
-                                 {tenantId});
+    QSqlQuery rental = Sql::exec(
+        Connections::main(),
+        Sql::lines({QStringLiteral("SELECT Unit.AddressLine1, Unit.AddressLine2, Unit.City, "
+                                   "Unit.State, Unit.Zip"),
+                    QStringLiteral("FROM Contract INNER JOIN Unit ON Contract.UnitID = Unit.UnitID"),
+                    QStringLiteral("WHERE (Contract.TenantID = ?) AND (Contract.BeginDate <= ") + today +
+                        QStringLiteral(") AND (Contract.EndDate >= ") + today + QStringLiteral(")"),
+                    QStringLiteral("ORDER BY Contract.BeginDate, Contract.ContractID;")}),
+        {tenantId});
     if (rental.next())
         return addressOf(rental.record());
-    QSqlQuery tenant = Sql::exec(Connections::main(),
-                                 QStringLiteral("SELECT AddressLine1, AddressLine2, City, State, Zip FROM Tenant "
-                                                "WHERE TenantID = ?"),
-                                 {tenantId});
+    QSqlQuery tenant =
+        Sql::exec(Connections::main(),
+                  QStringLiteral("SELECT AddressLine1, AddressLine2, City, State, Zip FROM Tenant "
+                                 "WHERE TenantID = ?"),
+                  {tenantId});
     if (tenant.next())
         return addressOf(tenant.record());
     return {};

@@ -55,7 +55,8 @@ void TVornReport::Replace() {
 
 QString TVornReport::snippetPath(const QString& name) const {
     const QString extension = QStringLiteral(".stf");
-    return m_templateDirectory + name + (name.endsWith(extension, Qt::CaseInsensitive) ? QString() : extension);
+    return m_templateDirectory + name +
+           (name.endsWith(extension, Qt::CaseInsensitive) ? QString() : extension);
 }
 
 QStringList TVornReport::readSnippet(const QString& path) {

@@ -41,8 +41,9 @@ void TestReportValues::formats() {
     QCOMPARE(ReportValues::addressLine(QStringLiteral("12 Elm St"), QString()), QStringLiteral("12 Elm St"));
     QCOMPARE(ReportValues::addressLine(QStringLiteral("12 Elm St"), QStringLiteral("Apt 3")),
              QStringLiteral("12 Elm St Apt 3"));
-    QCOMPARE(ReportValues::cityStateZip(QStringLiteral("Ames"), QStringLiteral("IA"), QStringLiteral("50010")),
-             QStringLiteral("Ames, IA 50010"));
+    QCOMPARE(
+        ReportValues::cityStateZip(QStringLiteral("Ames"), QStringLiteral("IA"), QStringLiteral("50010")),
+        QStringLiteral("Ames, IA 50010"));
 }
 
 void TestReportValues::personName_data() {
@@ -50,10 +51,22 @@ void TestReportValues::personName_data() {
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("name");
-    QTest::newRow("with middle name") << "Ann" << "Marie" << "Lee" << "Ann Marie Lee";
-    QTest::newRow("without middle name") << "Ann" << "" << "Lee" << "Ann Lee";
-    QTest::newRow("blank middle name is kept") << "Ann" << " " << "Lee" << "Ann   Lee";
-    QTest::newRow("last name only") << "" << "" << "Lee" << " Lee";
+    QTest::newRow("with middle name") << "Ann"
+                                      << "Marie"
+                                      << "Lee"
+                                      << "Ann Marie Lee";
+    QTest::newRow("without middle name") << "Ann"
+                                         << ""
+                                         << "Lee"
+                                         << "Ann Lee";
+    QTest::newRow("blank middle name is kept") << "Ann"
+                                               << " "
+                                               << "Lee"
+                                               << "Ann   Lee";
+    QTest::newRow("last name only") << ""
+                                    << ""
+                                    << "Lee"
+                                    << " Lee";
 }
 
 void TestReportValues::personName() {
@@ -79,7 +92,8 @@ void TestReportValues::managerBlockComesFromTheManagerRow() {
     TestEnvironment env;
     QCOMPARE(ReportValues::managerBlock().name, QString());
     Sql::insert(Connections::main(), QStringLiteral("Landlord"),
-                {{QStringLiteral("TypeCode"), 2}, {QStringLiteral("FirstName"), QStringLiteral("Otto")},
+                {{QStringLiteral("TypeCode"), 2},
+                 {QStringLiteral("FirstName"), QStringLiteral("Otto")},
                  {QStringLiteral("LastName"), QStringLiteral("Owner")}});
     Sql::insert(Connections::main(), QStringLiteral("Landlord"),
                 {{QStringLiteral("TypeCode"), 3},
@@ -101,9 +115,11 @@ void TestReportValues::managerBlockComesFromTheManagerRow() {
 
     TVornReport report;
     ReportValues::addManagerBlock(report, manager);
-    report.setTemplate(QStringLiteral("[$ManagerName$]|[$ManagerPhoneNumber$]|[$ManagerAddress$]|[$ManagerCityStateZip$]"));
+    report.setTemplate(
+        QStringLiteral("[$ManagerName$]|[$ManagerPhoneNumber$]|[$ManagerAddress$]|[$ManagerCityStateZip$]"));
     report.Replace();
-    QCOMPARE(report.Text(), QStringLiteral("Mar\\u237?a J Ortiz|515-555-0100|200 Main St Suite 4|Ames, IA 50010"));
+    QCOMPARE(report.Text(),
+             QStringLiteral("Mar\\u237?a J Ortiz|515-555-0100|200 Main St Suite 4|Ames, IA 50010"));
 }
 
 void TestReportValues::tenantAddressBlock_data() {
@@ -115,11 +131,14 @@ void TestReportValues::tenantAddressBlock_data() {
     const QString rentalCity = QStringLiteral("Ames, IA 50014");
     const QString home = QStringLiteral("9 Home Rd");
     const QString homeCity = QStringLiteral("Boone, IA 50036");
-    QTest::newRow("contract covers today") << QDate(2005, 1, 1) << QDate(2005, 12, 31) << rental << rentalCity;
-    QTest::newRow("contract begins today") << QDate(2005, 6, 15) << QDate(2005, 12, 31) << rental << rentalCity;
+    QTest::newRow("contract covers today")
+        << QDate(2005, 1, 1) << QDate(2005, 12, 31) << rental << rentalCity;
+    QTest::newRow("contract begins today")
+        << QDate(2005, 6, 15) << QDate(2005, 12, 31) << rental << rentalCity;
     QTest::newRow("contract ends today") << QDate(2005, 1, 1) << QDate(2005, 6, 15) << rental << rentalCity;
     QTest::newRow("contract ended yesterday") << QDate(2005, 1, 1) << QDate(2005, 6, 14) << home << homeCity;
-    QTest::newRow("contract begins tomorrow") << QDate(2005, 6, 16) << QDate(2005, 12, 31) << home << homeCity;
+    QTest::newRow("contract begins tomorrow")
+        << QDate(2005, 6, 16) << QDate(2005, 12, 31) << home << homeCity;
 }
 
 void TestReportValues::tenantAddressBlock() {

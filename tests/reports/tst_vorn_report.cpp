@@ -84,18 +84,22 @@ void TestVornReport::replace() {
 void TestVornReport::valuesAreEscapedForRtf_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("rtf");
-    QTest::newRow("braces and accents") << QStringLiteral("José {Jr}") << QStringLiteral("Jos\\u233? \\{Jr\\}");
+    QTest::newRow("braces and accents")
+        << QStringLiteral("José {Jr}") << QStringLiteral("Jos\\u233? \\{Jr\\}");
     QTest::newRow("backslash") << QStringLiteral("C:\\Temp\\") << QStringLiteral("C:\\\\Temp\\\\");
-    QTest::newRow("RTF code in a value stays text") << QStringLiteral("\\par}") << QStringLiteral("\\\\par\\}");
+    QTest::newRow("RTF code in a value stays text")
+        << QStringLiteral("\\par}") << QStringLiteral("\\\\par\\}");
     QTest::newRow("euro sign") << QStringLiteral("€5") << QStringLiteral("\\u8364?5");
     QTest::newRow("above 32767 is negative") << QStringLiteral("\uFF01") << QStringLiteral("\\u-255?");
     QTest::newRow("beyond the BMP as a surrogate pair")
         << QString::fromUcs4(U"a\U0001F600b") << QStringLiteral("a\\u-10179?\\u-8704?b");
     QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo\nthree\rfour")
                                  << QStringLiteral("one\\line two\\line three\\line four");
-    QTest::newRow("tab and other control characters")
-        << QStringLiteral("a\tb\x01" "c") << QStringLiteral("a\\tab bc");
-    QTest::newRow("placeholder characters are plain text") << QStringLiteral("[$A$] 100%") << QStringLiteral("[$A$] 100%");
+    QTest::newRow("tab and other control characters") << QStringLiteral("a\tb\x01"
+                                                                        "c")
+                                                      << QStringLiteral("a\\tab bc");
+    QTest::newRow("placeholder characters are plain text")
+        << QStringLiteral("[$A$] 100%") << QStringLiteral("[$A$] 100%");
 }
 
 void TestVornReport::valuesAreEscapedForRtf() {
@@ -146,10 +150,9 @@ void TestVornReport::tableRowsAndSpacer_data() {
     QTest::addColumn<bool>("spacer");
     QTest::addColumn<QByteArray>("output");
     const QByteArray header = "Head [$Period$]\r\n";
-    QTest::newRow("rows") << 2 << false
-                          << QByteArray("<Jan|$10.00>[$Note$]\r\n<Feb|$20.00>[$Note$]\r\n");
-    QTest::newRow("rows and spacer")
-        << 2 << true << QByteArray("<Jan|$10.00>[$Note$]\r\n<Feb|$20.00>[$Note$]\r\n<|>\r\n");
+    QTest::newRow("rows") << 2 << false << QByteArray("<Jan|$10.00>[$Note$]\r\n<Feb|$20.00>[$Note$]\r\n");
+    QTest::newRow("rows and spacer") << 2 << true
+                                     << QByteArray("<Jan|$10.00>[$Note$]\r\n<Feb|$20.00>[$Note$]\r\n<|>\r\n");
     QTest::newRow("no rows") << 0 << false << QByteArray();
     QTest::newRow("no rows, spacer only") << 0 << true << QByteArray("<|>\r\n");
 }
@@ -193,7 +196,8 @@ void TestVornReport::missingSnippetStopsTheBuild() {
         report.EmitSnippet(QStringLiteral("NoSuchSnippet"));
         QFAIL("A missing snippet must stop the build");
     } catch (const ReportError& error) {
-        QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
     }
     QVERIFY_THROWS_EXCEPTION(ReportError, report.EmitTable(QStringLiteral("NoSuchRow"), 1, [](int) {}));
     QVERIFY(bytes.isEmpty());

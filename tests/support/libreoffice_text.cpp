@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace LibreOfficeText {
 
 namespace {
@@ -37,8 +39,8 @@ void setError(QString* error, const QString& text) {
 // Copies the inputs under simple unique names, runs one conversion and
 // returns the converted files' contents in input order (a null array for a
 // file that was not converted).
-QList<QByteArray> convert(const QStringList& paths, const QString& inputSuffix, const QStringList& filterArguments,
-                          const QString& outputSuffix, QString* error) {
+QList<QByteArray> convert(const QStringList& paths, const QString& inputSuffix,
+                          const QStringList& filterArguments, const QString& outputSuffix, QString* error) {
     QList<QByteArray> results;
     const QString program = sofficeProgram();
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/marvane-lo-XXXXXX"));
@@ -63,13 +65,15 @@ QList<QByteArray> convert(const QStringList& paths, const QString& inputSuffix, 
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start(program, QStringList{QStringLiteral("-env:UserInstallation=") + profileUrl(),
                                        QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                       QStringLiteral("--nolockcheck")}
-                               + filterArguments
-                               + QStringList{QStringLiteral("--outdir"), work.filePath(QStringLiteral("out"))} + inputs);
+                                       QStringLiteral("--nolockcheck")} +
+                               filterArguments +
+                               QStringList{QStringLiteral("--outdir"), work.filePath(QStringLiteral("out"))} +
+                               inputs);
     if (!soffice.waitForFinished(RunTimeoutMs)) {
         soffice.kill();
         soffice.waitForFinished();
-        setError(error, QStringLiteral("LibreOffice did not finish: ") + QString::fromLocal8Bit(soffice.readAll()));
+        setError(error,
+                 QStringLiteral("LibreOffice did not finish: ") + QString::fromLocal8Bit(soffice.readAll()));
     }
     const QString log = QString::fromLocal8Bit(soffice.readAll());
     for (qsizetype at = 0; at < inputs.size(); ++at) {
@@ -120,6 +124,19 @@ QStringList cellsOf(const QString& line) {
     return cells;
 }
 
+// The most cells a line of the tab-delimited files holds.
+int columnCount(const QStringList& paths) {
+    int columns = 1;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd())
+            columns = std::max(columns, int(file.readLine().count('\t')) + 1);
+    }
+    return columns;
+}
+
 } // namespace
 
 bool available() {
@@ -150,13 +167,18 @@ QStringList documentsToText(const QList<QByteArray>& documents, const QString& s
 }
 
 QList<QList<QStringList>> delimitedToCells(const QStringList& paths, QString* error) {
-    // Tab separated, double quotes around text, UTF-8 (76), both ways.
+    // Tab separated, double quotes around text, UTF-8 (76), both ways; every
+    // column is read as text, so the cells hold exactly what the file holds.
     const QString options = QStringLiteral("9,34,76,1");
-    const QList<QByteArray> converted =
-        convert(paths, QStringLiteral("txt"),
-                {QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + options, QStringLiteral("--convert-to"),
-                 QStringLiteral("csv:Text - txt - csv (StarCalc):") + options},
-                QStringLiteral("csv"), error);
+    QStringList textColumns;
+    for (int column = 1; column <= columnCount(paths); ++column)
+        textColumns << QStringLiteral("%1/2").arg(column);
+    const QList<QByteArray> converted = convert(
+        paths, QStringLiteral("txt"),
+        {QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + options + QLatin1Char(',') +
+             textColumns.join(QLatin1Char('/')),
+         QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):") + options},
+        QStringLiteral("csv"), error);
     QList<QList<QStringList>> tables;
     for (const QByteArray& bytes : converted) {
         QList<QStringList> rows;
