@@ -2,6 +2,7 @@
 
 #include "common/regional.h"
 #include "common/text_helpers.h"
+#include "data/data_root.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "reports/report_error.h"
@@ -50,6 +51,8 @@ QString notRespondingMessage(Kind kind) {
 
 QString reportDirectory() {
     QString directory = programSettings().ReportDirectory;
+    if (directory.isEmpty())
+        directory = DataRoot::root() + QStringLiteral("reports/");
     if (!directory.isEmpty() && !directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
     return directory;
@@ -57,7 +60,7 @@ QString reportDirectory() {
 
 void ensureReportDirectory() {
     const QString directory = reportDirectory();
-    if (!directory.isEmpty() && !QDir(directory).exists())
+    if (!QDir(directory).exists())
         QDir().mkdir(directory);
 }
 

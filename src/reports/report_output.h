@@ -20,7 +20,8 @@ bool isProgramChosen(const QString& program);
 QString notChosenMessage(ReportDocument::Kind kind);
 QString notRespondingMessage(ReportDocument::Kind kind);
 
-// The "Report Directory" setting, ending in "/".
+// The "Report Directory" setting, ending in "/" (data root + "reports/" when
+// it was never set).
 QString reportDirectory();
 // Creates the report folder when it is missing (one level); a failure shows
 // up when the file is created.

@@ -1,5 +1,6 @@
 #include "reports/vorn_report.h"
 
+#include "data/data_root.h"
 #include "data/program_settings.h"
 #include "reports/report_error.h"
 #include "reports/rtf_text.h"
@@ -17,12 +18,17 @@ QString withTrailingSlash(const QString& directory) {
     return directory + QLatin1Char('/');
 }
 
+// The "Template Directory" setting; the shipped place when it was never set.
+QString defaultTemplateDirectory() {
+    const QString setting = programSettings().TemplateDirectory;
+    return setting.isEmpty() ? DataRoot::libDir() + QStringLiteral("templates/") : setting;
+}
+
 } // namespace
 
 TVornReport::TVornReport(QIODevice* output, const QString& templateDirectory)
-    : m_output(output),
-      m_templateDirectory(withTrailingSlash(templateDirectory.isEmpty() ? programSettings().TemplateDirectory
-                                                                        : templateDirectory)) {}
+    : m_output(output), m_templateDirectory(withTrailingSlash(
+                            templateDirectory.isEmpty() ? defaultTemplateDirectory() : templateDirectory)) {}
 
 void TVornReport::Clear() {
     m_keys.clear();

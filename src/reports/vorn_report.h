@@ -22,7 +22,8 @@ public:
 
     // Writes to `output`, which is open for writing (it may be null when only
     // Replace is used). Snippets come from `templateDirectory`, by default
-    // the "Template Directory" setting.
+    // the "Template Directory" setting (data root + "lib/templates/" when it
+    // was never set).
     explicit TVornReport(QIODevice* output = nullptr, const QString& templateDirectory = QString());
 
     // Empties the key list and the value list.

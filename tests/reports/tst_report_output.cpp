@@ -1,4 +1,5 @@
 #include "app/preferences_window.h"
+#include "data/data_root.h"
 #include "data/program_settings.h"
 #include "reports/file_exists_dialog.h"
 #include "reports/report_output.h"
@@ -37,6 +38,7 @@ private slots:
     void fileNameWithoutUnsafeCharacters_data();
     void fileNameWithoutUnsafeCharacters();
     void missingSnippetStopsTheBuild();
+    void folderSettings();
 
 private:
     static ReportDocument document(const QString& name,
@@ -364,6 +366,24 @@ void TestReportOutput::missingSnippetStopsTheBuild() {
              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(snippet));
     QVERIFY(env.platform.launches.isEmpty());
     QVERIFY(!QFile::exists(ReportOutput::filePath(statement)));
+}
+
+void TestReportOutput::folderSettings() {
+    TestEnvironment env(false);
+    const ReportDocument list = document(QStringLiteral("Owner List"), ReportDocument::Kind::DelimitedReport);
+    programSettings().TabDelimitedFileExtension = QStringLiteral("tsv");
+    programSettings().ReportDirectory = env.path(QStringLiteral("out"));
+    QCOMPARE(ReportOutput::filePath(list), env.path(QStringLiteral("out/Owner List.tsv")));
+    programSettings().ReportDirectory.clear();
+    QCOMPARE(ReportOutput::filePath(list), DataRoot::root() + QStringLiteral("reports/Owner List.tsv"));
+
+    programSettings().TemplateDirectory = env.path(QStringLiteral("mine"));
+    QCOMPARE(TVornReport().snippetPath(QStringLiteral("Header")),
+             env.path(QStringLiteral("mine/Header.stf")));
+    programSettings().TemplateDirectory.clear();
+    QCOMPARE(TVornReport().snippetPath(QStringLiteral("Header.stf")),
+             DataRoot::libDir() + QStringLiteral("templates/Header.stf"));
+    QVERIFY(QFile::exists(TVornReport().snippetPath(QStringLiteral("Header"))));
 }
 
 MARVANE_TEST_MAIN(TestReportOutput)
