@@ -127,6 +127,8 @@ QString DesktopPlatform::clipboardText() const {
     return QApplication::clipboard()->text();
 }
 
-QString DesktopPlatform::findProgramFor(const QString&) {
-    return QStringLiteral("Not Found");
+QString DesktopPlatform::findProgramFor(const QString& extension) {
+    // Declared in platform/program_lookup.h: the lookup through the desktop's file associations.
+    QString findProgramThroughAssociations(const QString&);
+    return findProgramThroughAssociations(extension);
 }
