@@ -1,0 +1,27 @@
+#pragma once
+
+#include "property/field_columns_model.h"
+
+#include <QTableView>
+
+class Dataset;
+
+// A read-only, row-selecting grid over some fields of a dataset whose
+// selected row is the dataset's current row, both ways.
+class DatasetGrid : public QTableView {
+    Q_OBJECT
+public:
+    DatasetGrid(Dataset* dataset, QList<FieldColumnsModel::Column> columns, QWidget* parent = nullptr);
+
+    Dataset* dataset() const { return m_dataset; }
+    // Sets the widths of the first columns; the last column takes the rest.
+    void setColumnWidths(const QList<int>& widths);
+
+private:
+    void showCurrentRow();
+    void takeSelectedRow(const QModelIndex& current);
+
+    Dataset* m_dataset;
+    FieldColumnsModel* m_model;
+    bool m_syncing = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+
+class AmountEdit;
+class FieldBinding;
+class QSpinBox;
+
+// The "Rooms" group of the property and unit dialogs: the number of private,
+// double and triple bedrooms with the spring/summer and fall/winter rent per
+// bed of each, the bathrooms and the parking spaces.
+class RoomsPane : public QGroupBox {
+    Q_OBJECT
+public:
+    // An empty heading shows none.
+    explicit RoomsPane(const QString& heading, QWidget* parent = nullptr);
+
+    void bind(FieldBinding& binding) const;
+
+private:
+    struct RoomRow {
+        QString suffix; // Single, Double, Triple
+        QSpinBox* rooms;
+        AmountEdit* ssRent;
+        AmountEdit* fwRent;
+    };
+    QSpinBox* addCount(const QString& field);
+    AmountEdit* addRent(const QString& field);
+
+    QList<RoomRow> m_rows;
+    QSpinBox* m_bathrooms;
+    QSpinBox* m_parking;
+};
