@@ -1,13 +1,10 @@
 #include "app/command_line.h"
-#include "data/connections.h"
-#include "data/data_module.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "data/data_root.h"
-#include "data/db_error.h"
 #include "platform/desktop_platform_ui.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -17,7 +14,8 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine options = CommandLine::parse(arguments);
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "marvane: %s\n%s", qPrintable(options.error), qPrintable(CommandLine::helpText(QStringLiteral("marvane"))));
+        std::fprintf(stderr, "marvane: %s\n%s", qPrintable(options.error),
+                     qPrintable(CommandLine::helpText(QStringLiteral("marvane"))));
         return 2;
     }
     if (options.showHelp) {
@@ -41,17 +39,11 @@ int main(int argc, char** argv) {
         platform().showError(error);
         return 1;
     }
-    try {
-        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
-                                  Connections::GetDBName(Connections::MainAlias));
-        TfrmData data;
-        QMainWindow window;
-        window.setWindowTitle(QStringLiteral("Marvane"));
-        window.resize(800, 600);
-        window.show();
-        return app.exec();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    Startup startup;
+    if (!startup.run(&error)) {
+        platform().showError(error);
         return 1;
     }
+    startup.mainWindow()->show();
+    return app.exec();
 }

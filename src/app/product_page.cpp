@@ -1,0 +1,138 @@
+#include "app/product_page.h"
+
+#include "app/app_images.h"
+#include "app/link_label.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* pictureLabel(const QString& image, const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setPixmap(AppImages::pixmap(image));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+ProductPage::ProductPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tsMarvane"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    buildLogoPanel();
+    buildNoTenantPanel();
+
+    imgHestrum = new LinkLabel(QString(), this);
+    imgHestrum->setObjectName(QStringLiteral("imgHestrum"));
+    imgHestrum->setPixmap(AppImages::pixmap(QStringLiteral("hestrum-logo")));
+    connect(imgHestrum, &LinkLabel::clicked, this, &ProductPage::makerLogoClicked);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnlMarvane, 1);
+    layout->addWidget(pnlNoTenant, 0, Qt::AlignHCenter);
+    layout->addWidget(imgHestrum, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    setSchoolEdition(false);
+}
+
+void ProductPage::buildLogoPanel() {
+    pnlMarvane = new QFrame(this);
+    pnlMarvane->setObjectName(QStringLiteral("pnlMarvane"));
+    pnlMarvane->setCursor(Qt::PointingHandCursor);
+    pnlMarvane->installEventFilter(this);
+    imgMarvane = pictureLabel(QStringLiteral("marvane-logo"), QStringLiteral("imgMarvane"), pnlMarvane);
+    imgSchool = pictureLabel(QStringLiteral("school-logo"), QStringLiteral("imgSchool"), pnlMarvane);
+
+    auto* logos = new QHBoxLayout;
+    logos->addStretch();
+    logos->addWidget(imgMarvane);
+    logos->addSpacing(24);
+    logos->addWidget(imgSchool);
+    logos->addStretch();
+    m_logoLayout = new QVBoxLayout(pnlMarvane);
+    m_logoLayout->addStretch();
+    m_logoLayout->addLayout(logos);
+    m_logoLayout->addStretch();
+}
+
+void ProductPage::buildNoTenantPanel() {
+    pnlNoTenant = new QFrame(this);
+    pnlNoTenant->setObjectName(QStringLiteral("pnlNoTenant"));
+    pnlNoTenant->setFrameShape(QFrame::StyledPanel);
+    lblNoTenant = new QLabel(QStringLiteral("No tenant is selected."), pnlNoTenant);
+    lblNoTenant->setObjectName(QStringLiteral("lblNoTenant"));
+    QFont heading = lblNoTenant->font();
+    heading.setBold(true);
+    lblNoTenant->setFont(heading);
+    lblCriteriaExcludeTenants = new QLabel(
+        QStringLiteral("The criteria you selected in either the Tenants or the Rental drop-down list excludes all "
+                       "tenants."),
+        pnlNoTenant);
+    lblCriteriaExcludeTenants->setObjectName(QStringLiteral("lblCriteriaExcludeTenants"));
+    lblCriteriaExcludeTenants->setWordWrap(true);
+    lnkTenants = new LinkLabel(QStringLiteral("Tenants"), pnlNoTenant);
+    lnkTenants->setObjectName(QStringLiteral("lnkTenants"));
+    lnkRental = new LinkLabel(QStringLiteral("Rental"), pnlNoTenant);
+    lnkRental->setObjectName(QStringLiteral("lnkRental"));
+    lblNoTenantsEntered = new QLabel(QStringLiteral("No tenants have been entered into Marvane."), pnlNoTenant);
+    lblNoTenantsEntered->setObjectName(QStringLiteral("lblNoTenantsEntered"));
+    lnkAddTenantNow = new LinkLabel(QStringLiteral("Add a tenant now."), pnlNoTenant);
+    lnkAddTenantNow->setObjectName(QStringLiteral("lnkAddTenantNow"));
+    for (LinkLabel* link : {lnkTenants, lnkRental, lnkAddTenantNow})
+        link->setLinkStyle(true);
+    connect(lnkTenants, &LinkLabel::clicked, this, &ProductPage::tenantsLinkClicked);
+    connect(lnkRental, &LinkLabel::clicked, this, &ProductPage::rentalLinkClicked);
+    connect(lnkAddTenantNow, &LinkLabel::clicked, this, &ProductPage::addTenantLinkClicked);
+
+    auto* links = new QHBoxLayout;
+    links->addWidget(lnkTenants);
+    links->addWidget(lnkRental);
+    links->addStretch();
+    auto* layout = new QVBoxLayout(pnlNoTenant);
+    layout->addWidget(lblNoTenant);
+    layout->addWidget(lblCriteriaExcludeTenants);
+    layout->addLayout(links);
+    layout->addWidget(lblNoTenantsEntered);
+    layout->addWidget(lnkAddTenantNow);
+    pnlNoTenant->setMaximumWidth(420);
+    pnlNoTenant->hide();
+}
+
+void ProductPage::setSchoolEdition(bool school) {
+    imgSchool->setVisible(school);
+    // Without the school logo the product logo sits 10 pixels above the centre.
+    m_logoLayout->setContentsMargins(0, 0, 0, school ? 0 : 20);
+}
+
+void ProductPage::setMakerName(const QString& name) {
+    imgHestrum->setToolTip(name);
+}
+
+void ProductPage::showNoTenantPanel(bool tenantsExist) {
+    lblCriteriaExcludeTenants->setVisible(tenantsExist);
+    lnkTenants->setVisible(tenantsExist);
+    lnkRental->setVisible(tenantsExist);
+    lblNoTenantsEntered->setVisible(!tenantsExist);
+    lnkAddTenantNow->setVisible(!tenantsExist);
+    pnlNoTenant->show();
+}
+
+void ProductPage::hideNoTenantPanel() {
+    pnlNoTenant->hide();
+}
+
+bool ProductPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pnlMarvane && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit productLogoClicked();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/record_page.h"
+
+class QComboBox;
+
+// The "Rent" page of the main window: the "New Rent Payment" input group
+// (payment month and year, "Enter New Rent Payment"), the "Rent History" group
+// and the buttons New, Edit, Delete, Export, Receipt and Report.
+class RentPage : public RecordPage {
+    Q_OBJECT
+public:
+    static constexpr int InputGroupHeight = 250;
+
+    explicit RentPage(QWidget* parent = nullptr);
+
+    // Fills "Rent Pmt Month" with the month names in table order; the list shows them all without scrolling.
+    void fillMonthList(const QStringList& monthNames);
+    // Selects the month (1..12) and the year of the payment.
+    void setSelectedMonthYear(int month, int year);
+    // The selected payment month (list position + 1) and year (list position + 2000).
+    int selectedMonth() const;
+    int selectedYear() const;
+
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QPushButton* btnPayRent;
+    QPushButton* spdbtnEditHistory;
+    QPushButton* spdbtnDeleteRent;
+    QPushButton* spdbtnExportRent;
+    QPushButton* spdbtnReceipt;
+    QPushButton* spdbtnRentReport;
+};
