@@ -5,6 +5,7 @@
 #include "data/data_root.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
+#include "reports/report_values.h"
 
 #include <QDir>
 #include <QLocale>
@@ -26,6 +27,7 @@ TestEnvironment::TestEnvironment(bool open) {
         qFatal("%s", qPrintable(error));
     m_previousPlatform = setPlatform(&platform);
     programSettings() = ProgramSettings();
+    ReportValues::setProgramStartDate(QDate());
     programSettings().TemplateDirectory = DataRoot::libDir() + QStringLiteral("templates/");
     programSettings().ReportDirectory = DataRoot::root() + QStringLiteral("reports/");
     if (open)
