@@ -1,6 +1,34 @@
 #include "common/text_helpers.h"
 
+#include <QStringList>
+
 namespace TextHelpers {
+
+namespace {
+
+// An address part as a query value: the safe text, with the characters that
+// would end the value or change its meaning escaped ("1st & Main").
+QString mapQueryValue(const QString& part) {
+    QString value = safeText(part).trimmed();
+    value.replace(QLatin1Char('%'), QStringLiteral("%25"));
+    value.replace(QLatin1Char('&'), QStringLiteral("%26"));
+    value.replace(QLatin1Char('+'), QStringLiteral("%2B"));
+    value.replace(QLatin1Char('='), QStringLiteral("%3D"));
+    return value;
+}
+
+// "12 Elm St, Lawrence, KS 66044": the free-text search that services such as
+// OpenStreetMap's answer.
+QString mapSearchText(const QString& address, const QString& city, const QString& state, const QString& zip) {
+    const QString stateAndZip = QStringList{state, zip}.join(QLatin1Char(' ')).trimmed();
+    QStringList parts;
+    for (const QString& part : {address, city, stateAndZip})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 QString ordinalSuffix(int number) {
     const int magnitude = number < 0 ? -number : number;
@@ -25,12 +53,17 @@ QString safeText(const QString& text) {
     return safe;
 }
 
-QString mapQuery(const QString& serviceUrl, const QString& addressLine, const QString& city, const QString& state,
-                 const QString& zip) {
+QString mapQuery(const QString& serviceUrl, const QString& addressLine, const QString& city,
+                 const QString& state, const QString& zip) {
+    const QString address = mapQueryValue(addressLine);
+    const QString town = mapQueryValue(city);
+    const QString region = mapQueryValue(state);
+    const QString postcode = mapQueryValue(zip);
     QString query = serviceUrl + QStringLiteral("?searchtype=address") + QStringLiteral("&country=US") +
-                    QStringLiteral("&addtohistory=") + QStringLiteral("&searchtab=home") + QStringLiteral("&address=") +
-                    safeText(addressLine) + QStringLiteral("&city=") + safeText(city) + QStringLiteral("&state=") +
-                    safeText(state) + QStringLiteral("&zipcode=") + safeText(zip);
+                    QStringLiteral("&addtohistory=") + QStringLiteral("&searchtab=home") +
+                    QStringLiteral("&address=") + address + QStringLiteral("&city=") + town +
+                    QStringLiteral("&state=") + region + QStringLiteral("&zipcode=") + postcode +
+                    QStringLiteral("&query=") + mapSearchText(address, town, region, postcode);
     query.replace(QLatin1Char(' '), QLatin1Char('+'));
     return query;
 }

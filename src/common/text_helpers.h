@@ -10,8 +10,11 @@ QString ordinalSuffix(int number);
 // The text without \ / : * ? " < > | and # (file names, the map query).
 QString safeText(const QString& text);
 // The street-map address of a postal address: the service address followed by
-// the fixed query keys, every blank replaced by "+".
-QString mapQuery(const QString& serviceUrl, const QString& addressLine, const QString& city, const QString& state,
-                 const QString& zip);
+// the fixed query keys (searchtype, country, addtohistory, searchtab, address,
+// city, state, zipcode) and a free-text "query" of the same parts, which is
+// what OpenStreetMap's search (the default service) reads; every blank is
+// replaced by "+".
+QString mapQuery(const QString& serviceUrl, const QString& addressLine, const QString& city,
+                 const QString& state, const QString& zip);
 
 } // namespace TextHelpers
