@@ -1,0 +1,135 @@
+#include "cli_arguments.h"
+
+namespace {
+
+struct CommandSpec {
+    const char* name;
+    QStringList required;
+    QStringList flags;
+};
+
+const QList<CommandSpec>& commands() {
+    static const QList<CommandSpec> list = {
+        {"rent", {QStringLiteral("tenant"), QStringLiteral("month"), QStringLiteral("year")}, {}},
+        {"late-fee",
+         {QStringLiteral("contract"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("as-of")},
+         {}},
+        {"contract-total", {QStringLiteral("contract")}, {}},
+        {"rent-due-cache",
+         {QStringLiteral("tenant")},
+         {QStringLiteral("include-all-months"), QStringLiteral("short-month-names")}},
+    };
+    return list;
+}
+
+bool isKnownFlag(const QString& name) {
+    for (const CommandSpec& spec : commands())
+        if (spec.flags.contains(name))
+            return true;
+    return false;
+}
+
+const CommandSpec* findCommand(const QString& name) {
+    for (const CommandSpec& spec : commands())
+        if (name == QLatin1String(spec.name))
+            return &spec;
+    return nullptr;
+}
+
+// Splits "--name=value" and "--name value"; the value is empty for a flag.
+bool takeOption(const QStringList& arguments, int* index, QString* name, QString* value, bool wantsValue) {
+    const QString argument = arguments[*index];
+    const auto equals = argument.indexOf(QLatin1Char('='));
+    *name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+    if (equals >= 0) {
+        *value = argument.mid(equals + 1);
+        return true;
+    }
+    if (!wantsValue)
+        return true;
+    if (*index + 1 >= arguments.size())
+        return false;
+    *value = arguments[++*index];
+    return true;
+}
+
+QString checkCommand(const CliArguments& parsed) {
+    const CommandSpec* spec = findCommand(parsed.command);
+    if (!spec)
+        return QStringLiteral("unknown command \"%1\"").arg(parsed.command);
+    for (auto it = parsed.values.begin(); it != parsed.values.end(); ++it)
+        if (!spec->required.contains(it.key()))
+            return QStringLiteral("%1 does not take --%2").arg(parsed.command, it.key());
+    for (const QString& flag : parsed.flags)
+        if (!spec->flags.contains(flag))
+            return QStringLiteral("%1 does not take --%2").arg(parsed.command, flag);
+    for (const QString& option : spec->required)
+        if (!parsed.values.contains(option))
+            return QStringLiteral("%1 needs --%2").arg(parsed.command, option);
+    return QString();
+}
+
+} // namespace
+
+CliArguments CliArguments::parse(const QStringList& arguments) {
+    CliArguments parsed;
+    for (int i = 0; i < arguments.size() && parsed.error.isEmpty(); ++i) {
+        const QString argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            parsed.showHelp = true;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!parsed.command.isEmpty())
+                parsed.error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
+            parsed.command = argument;
+            continue;
+        }
+        const QString bare = argument.mid(2).section(QLatin1Char('='), 0, 0);
+        const bool isFlag = isKnownFlag(bare);
+        QString name;
+        QString value;
+        if (!takeOption(arguments, &i, &name, &value, !isFlag)) {
+            parsed.error = QStringLiteral("--%1 needs a value").arg(name);
+        } else if (name == QLatin1String("data-dir")) {
+            parsed.dataDir = value;
+        } else if (name == QLatin1String("today")) {
+            parsed.today = QDate::fromString(value, Qt::ISODate);
+            if (!parsed.today.isValid())
+                parsed.error = QStringLiteral("--today needs a date as YYYY-MM-DD, not \"%1\"").arg(value);
+        } else if (isFlag) {
+            parsed.flags.insert(name);
+        } else {
+            parsed.values.insert(name, value);
+        }
+    }
+    if (parsed.error.isEmpty() && !parsed.showHelp) {
+        if (parsed.command.isEmpty())
+            parsed.error = QStringLiteral("no command given");
+        else
+            parsed.error = checkCommand(parsed);
+    }
+    return parsed;
+}
+
+QString CliArguments::usage() {
+    return QStringLiteral(
+        "Usage: marvane-cli [--data-dir DIR] [--today YYYY-MM-DD] COMMAND [OPTIONS]\n"
+        "\n"
+        "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
+        "program's settings and prints JSON. Money is written as a decimal string with\n"
+        "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
+        "today. The main database is never written.\n"
+        "\n"
+        "Commands:\n"
+        "  rent --tenant ID --month M --year Y\n"
+        "      The tenant's contracts in the rent period with occupancy, rent, payments\n"
+        "      and rent due.\n"
+        "  late-fee --contract ID --month M --year Y --as-of YYYY-MM-DD\n"
+        "      The late fee of the contract for the month as of the day.\n"
+        "  contract-total --contract ID\n"
+        "      The contract's total rent over its term.\n"
+        "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
+        "      Empties the rent-due cache, fills it for the tenant as the program does\n"
+        "      and prints its rows.\n");
+}

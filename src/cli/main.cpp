@@ -1,0 +1,92 @@
+// marvane-cli: the headless companion of Marvane. It answers rent questions
+// from the program's databases and settings as JSON, for scripts.
+
+#include "cli_arguments.h"
+#include "rent_commands.h"
+
+#include "data/connections.h"
+#include "data/data_root.h"
+#include "data/db_error.h"
+#include "data/program_settings.h"
+#include "data/settings_store.h"
+#include "data/sql.h"
+#include "platform/headless_platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int Misused = 2;
+
+void printError(const QString& message) {
+    std::fprintf(stderr, "marvane-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+// Opens the main database named by the connections file; a missing file is
+// refused rather than created, and the connection cannot write.
+void openMainDatabase() {
+    const QString path = Connections::GetDBName(Connections::MainAlias);
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
+    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
+    Sql::exec(Connections::main(), QStringLiteral("PRAGMA query_only = ON"));
+}
+
+void openCacheDatabase() {
+    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection, Connections::cacheFile());
+}
+
+int runCommand(const CliArguments& arguments) {
+    try {
+        openMainDatabase();
+        if (arguments.command == QLatin1String("rent-due-cache"))
+            openCacheDatabase();
+        const QString output = RentCommands::run(arguments).toText();
+        std::fprintf(stdout, "%s\n", output.toUtf8().constData());
+        return 0;
+    } catch (const CliError& error) {
+        printError(error.message());
+    } catch (const DbError& error) {
+        printError(error.message());
+    }
+    return Failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("marvane-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARVANE_VERSION));
+
+    const CliArguments arguments = CliArguments::parse(QCoreApplication::arguments().mid(1));
+    if (arguments.showHelp) {
+        std::fputs(CliArguments::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!arguments.error.isEmpty()) {
+        printError(arguments.error + QStringLiteral(" (see marvane-cli --help)"));
+        return Misused;
+    }
+
+    HeadlessPlatform headless;
+    if (arguments.today.isValid())
+        headless.setToday(arguments.today);
+    setPlatform(&headless);
+    DataRoot::configure(arguments.dataDir);
+    QString error;
+    if (!SettingsStore::load(programSettings(), &error)) {
+        printError(error);
+        return Failed;
+    }
+
+    const int status = runCommand(arguments);
+    Connections::closeDatabase(Connections::CacheConnection);
+    Connections::closeDatabase(Connections::MainConnection);
+    setPlatform(nullptr);
+    return status;
+}

@@ -1,0 +1,168 @@
+#include "rent_commands.h"
+
+#include "accounts/contract_month.h"
+#include "accounts/contract_total_cost.h"
+#include "accounts/late_fee.h"
+#include "accounts/rent_due_cache_filler.h"
+#include "common/money.h"
+#include "data/connections.h"
+#include "data/sql.h"
+
+#include <QSqlQuery>
+
+namespace RentCommands {
+
+namespace {
+
+qint64 integerOption(const CliArguments& arguments, const QString& name, qint64 lowest, qint64 highest,
+                     const QString& meaning) {
+    const QString text = arguments.values.value(name);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < lowest || value > highest)
+        throw CliError(QStringLiteral("--%1 must be %2, not \"%3\"").arg(name, meaning, text));
+    return value;
+}
+
+int monthOption(const CliArguments& arguments) {
+    return int(integerOption(arguments, QStringLiteral("month"), 1, 12, QStringLiteral("a month from 1 to 12")));
+}
+
+int yearOption(const CliArguments& arguments) {
+    return int(integerOption(arguments, QStringLiteral("year"), 1, 9999, QStringLiteral("a year from 1 to 9999")));
+}
+
+QDate dateOption(const CliArguments& arguments, const QString& name) {
+    const QString text = arguments.values.value(name);
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        throw CliError(QStringLiteral("--%1 must be a date as YYYY-MM-DD, not \"%2\"").arg(name, text));
+    return date;
+}
+
+qint64 existingKey(const CliArguments& arguments, const QString& option, const QString& table) {
+    const qint64 id = integerOption(arguments, option, 1, std::numeric_limits<qint64>::max(),
+                                    QStringLiteral("a %1 number").arg(option));
+    const QVariant found = Sql::scalar(Connections::main(),
+                                       QStringLiteral("SELECT %1ID FROM %1 WHERE %1ID = ?").arg(table), {id});
+    if (!found.isValid())
+        throw CliError(QStringLiteral("Unknown %1 %2.").arg(option).arg(id));
+    return id;
+}
+
+QString isoDate(const QDate& date) {
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+JsonValue contractJson(const TContractMonth::Row& row) {
+    JsonValue contract = JsonValue::object();
+    contract.insert(QStringLiteral("contractId"), row.contractId)
+        .insert(QStringLiteral("occupancyDays"), row.occupancyDays)
+        .insert(QStringLiteral("occupancyRate"), row.occupancyRate)
+        .insert(QStringLiteral("rentAmount"), row.rentAmount.toDecimalString())
+        .insert(QStringLiteral("rentPaid"), row.rentPaid.toDecimalString())
+        .insert(QStringLiteral("rentDue"), row.rentDue.toDecimalString())
+        .insert(QStringLiteral("buildingName"), row.buildingName)
+        .insert(QStringLiteral("unitName"), row.unitName)
+        .insert(QStringLiteral("dateRange"), isoDate(row.beginDate) + QStringLiteral(" - ") + isoDate(row.endDate));
+    return contract;
+}
+
+JsonValue cacheRows() {
+    QSqlQuery query = Sql::exec(Connections::cache(),
+                                QStringLiteral("SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, "
+                                               "Year, Rent, Paid, Due, LateFee FROM RentDueCache ORDER BY rowid"));
+    JsonValue rows = JsonValue::array();
+    while (query.next()) {
+        JsonValue row = JsonValue::object();
+        row.insert(QStringLiteral("tenantId"), query.value(0).toLongLong())
+            .insert(QStringLiteral("contractId"), query.value(1).toLongLong())
+            .insert(QStringLiteral("lastName"), query.value(2).toString())
+            .insert(QStringLiteral("firstName"), query.value(3).toString())
+            .insert(QStringLiteral("monthName"), query.value(4).toString())
+            .insert(QStringLiteral("month"), query.value(5).toInt())
+            .insert(QStringLiteral("year"), query.value(6).toInt())
+            .insert(QStringLiteral("rent"), Money::fromDb(query.value(7)).toDecimalString())
+            .insert(QStringLiteral("paid"), Money::fromDb(query.value(8)).toDecimalString())
+            .insert(QStringLiteral("due"), Money::fromDb(query.value(9)).toDecimalString())
+            .insert(QStringLiteral("lateFee"), Money::fromDb(query.value(10)).toDecimalString());
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace
+
+JsonValue run(const CliArguments& arguments) {
+    if (arguments.command == QLatin1String("rent"))
+        return rent(arguments);
+    if (arguments.command == QLatin1String("late-fee"))
+        return lateFee(arguments);
+    if (arguments.command == QLatin1String("contract-total"))
+        return contractTotal(arguments);
+    if (arguments.command == QLatin1String("rent-due-cache"))
+        return rentDueCache(arguments);
+    throw CliError(QStringLiteral("unknown command \"%1\"").arg(arguments.command));
+}
+
+JsonValue rent(const CliArguments& arguments) {
+    const int month = monthOption(arguments);
+    const int year = yearOption(arguments);
+    const qint64 tenant = existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    TContractMonth rentMonth;
+    rentMonth.applySettings();
+    rentMonth.setTenantID(tenant);
+    rentMonth.setMonth(month);
+    rentMonth.setYear(year);
+    rentMonth.Calculate();
+
+    JsonValue contracts = JsonValue::array();
+    for (const TContractMonth::Row& row : rentMonth.rows())
+        contracts.append(contractJson(row));
+    JsonValue result = JsonValue::object();
+    result.insert(QStringLiteral("periodStart"), isoDate(rentMonth.PeriodStart()))
+        .insert(QStringLiteral("periodEnd"), isoDate(rentMonth.PeriodEnd()))
+        .insert(QStringLiteral("contractCount"), rentMonth.ContractCount())
+        .insert(QStringLiteral("singleContractId"), rentMonth.SingleContractID())
+        .insert(QStringLiteral("totalRentDue"), rentMonth.TotalRentDue().toDecimalString())
+        .insert(QStringLiteral("lateFeeHandled"), rentMonth.LateFeeHandled())
+        .insert(QStringLiteral("contracts"), std::move(contracts));
+    return result;
+}
+
+JsonValue lateFee(const CliArguments& arguments) {
+    const int month = monthOption(arguments);
+    const int year = yearOption(arguments);
+    const QDate asOf = dateOption(arguments, QStringLiteral("as-of"));
+    const qint64 contract = existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    JsonValue result = JsonValue::object();
+    result.insert(QStringLiteral("lateFee"), LateFeeDue(month, year, contract, asOf).toDecimalString());
+    return result;
+}
+
+JsonValue contractTotal(const CliArguments& arguments) {
+    const qint64 contract = existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    JsonValue result = JsonValue::object();
+    result.insert(QStringLiteral("total"), TotalRentCostByContract(contract).toDecimalString());
+    return result;
+}
+
+JsonValue rentDueCache(const CliArguments& arguments) {
+    const qint64 tenant = existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    QSqlQuery names = Sql::exec(Connections::main(),
+                                QStringLiteral("SELECT LastName, FirstName FROM Tenant WHERE TenantID = ?"), {tenant});
+    names.next();
+    const RentDueCacheFiller::Tenant named{tenant, names.value(0).toString(), names.value(1).toString()};
+
+    RentDueCacheFiller filler;
+    filler.setIncludeAllMonths(arguments.flags.contains(QStringLiteral("include-all-months")));
+    filler.setShortMonthNames(arguments.flags.contains(QStringLiteral("short-month-names")));
+    RentDueCacheFiller::clear();
+    filler.append({named});
+
+    JsonValue result = JsonValue::object();
+    result.insert(QStringLiteral("rows"), cacheRows());
+    return result;
+}
+
+} // namespace RentCommands
