@@ -2,6 +2,7 @@
 
 #include "app/app_images.h"
 #include "app/link_label.h"
+#include "people/tenant_views.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -68,24 +69,21 @@ void ProductPage::buildNoTenantPanel() {
     pnlNoTenant = new QFrame(this);
     pnlNoTenant->setObjectName(QStringLiteral("pnlNoTenant"));
     pnlNoTenant->setFrameShape(QFrame::StyledPanel);
-    lblNoTenant = new QLabel(QStringLiteral("No tenant is selected."), pnlNoTenant);
+    lblNoTenant = new QLabel(TenantViews::NoTenantHeading, pnlNoTenant);
     lblNoTenant->setObjectName(QStringLiteral("lblNoTenant"));
     QFont heading = lblNoTenant->font();
     heading.setBold(true);
     lblNoTenant->setFont(heading);
-    lblCriteriaExcludeTenants = new QLabel(
-        QStringLiteral("The criteria you selected in either the Tenants or the Rental drop-down list excludes all "
-                       "tenants."),
-        pnlNoTenant);
+    lblCriteriaExcludeTenants = new QLabel(TenantViews::CriteriaExcludeAllText, pnlNoTenant);
     lblCriteriaExcludeTenants->setObjectName(QStringLiteral("lblCriteriaExcludeTenants"));
     lblCriteriaExcludeTenants->setWordWrap(true);
-    lnkTenants = new LinkLabel(QStringLiteral("Tenants"), pnlNoTenant);
+    lnkTenants = new LinkLabel(TenantViews::TenantsLinkText, pnlNoTenant);
     lnkTenants->setObjectName(QStringLiteral("lnkTenants"));
-    lnkRental = new LinkLabel(QStringLiteral("Rental"), pnlNoTenant);
+    lnkRental = new LinkLabel(TenantViews::RentalLinkText, pnlNoTenant);
     lnkRental->setObjectName(QStringLiteral("lnkRental"));
-    lblNoTenantsEntered = new QLabel(QStringLiteral("No tenants have been entered into Marvane."), pnlNoTenant);
+    lblNoTenantsEntered = new QLabel(TenantViews::NoTenantsEnteredText, pnlNoTenant);
     lblNoTenantsEntered->setObjectName(QStringLiteral("lblNoTenantsEntered"));
-    lnkAddTenantNow = new LinkLabel(QStringLiteral("Add a tenant now."), pnlNoTenant);
+    lnkAddTenantNow = new LinkLabel(TenantViews::AddTenantLinkText, pnlNoTenant);
     lnkAddTenantNow->setObjectName(QStringLiteral("lnkAddTenantNow"));
     for (LinkLabel* link : {lnkTenants, lnkRental, lnkAddTenantNow})
         link->setLinkStyle(true);

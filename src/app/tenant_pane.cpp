@@ -1,9 +1,8 @@
 #include "app/tenant_pane.h"
 
-#include "data/connections.h"
 #include "data/program_settings.h"
-#include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "people/tenant_views.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,11 +19,10 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
 
     cboTenantList = new QComboBox(this);
     cboTenantList->setObjectName(QStringLiteral("cboTenantList"));
-    for (int view = 0; view < TenantViewCount; ++view)
-        cboTenantList->addItem(tenantViewText(view, programSettings().DisplayDays));
+    cboTenantList->addItems(TenantViews::viewTexts());
     cboRental = new QComboBox(this);
     cboRental->setObjectName(QStringLiteral("cboRental"));
-    cboRental->addItem(QStringLiteral("All Rentals"));
+    cboRental->addItem(TenantViews::AllRentals);
 
     grdTenant = new QTableView(this);
     grdTenant->setObjectName(QStringLiteral("grdTenant"));
@@ -65,52 +63,19 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
     setMinimumWidth(MinimumWidth);
 }
 
-QString TenantPane::tenantViewText(int view, int displayDays) {
-    const QString days = QString::number(displayDays);
-    switch (view) {
-    case 0:
-        return QStringLiteral("All Tenants");
-    case 1:
-        return QStringLiteral("Tenants with Current Contracts");
-    case 2:
-        return QStringLiteral("Tenants with Future Contracts");
-    case 3:
-        return QStringLiteral("Tenants with Past Contracts");
-    case 4:
-        return QStringLiteral("Tenants with Contracts that Begin in the Next ") + days + QStringLiteral(" Days");
-    case 5:
-        return QStringLiteral("Tenants with Contracts that End in the Next ") + days + QStringLiteral(" Days");
-    case 6:
-        return QStringLiteral("Tenants with Contracts that Began in the Last ") + days + QStringLiteral(" Days");
-    case 7:
-        return QStringLiteral("Tenants with Contracts that Ended in the Last ") + days + QStringLiteral(" Days");
-    default:
-        return QString();
-    }
-}
-
 void TenantPane::PopulateTenantComboBox() {
-    for (int view = 4; view < TenantViewCount; ++view)
-        cboTenantList->setItemText(view, tenantViewText(view, programSettings().DisplayDays));
+    for (int view = TenantViews::BeginInNextDays; view < TenantViews::ViewCount; ++view)
+        cboTenantList->setItemText(view, TenantViews::viewText(view, programSettings().DisplayDays));
 }
 
 void TenantPane::PopulateRentalComboBox() {
-    const int selected = std::max(0, cboRental->currentIndex());
-    QSqlQuery query = Sql::exec(Connections::main(),
-                                Sql::lines({QStringLiteral("SELECT Building.Name, Unit.Name, Unit.UnitID"),
-                                            QStringLiteral("FROM Building INNER JOIN Unit ON Building.BuildingID = "
-                                                           "Unit.BuildingID"),
-                                            QStringLiteral("WHERE Building.Unactive = 0"),
-                                            QStringLiteral("ORDER BY Building.Name, Unit.Name;")}));
+    const int previous = cboRental->currentIndex();
+    const TenantViews::RentalFilter filter = TenantViews::rentalFilter();
     const QSignalBlocker blocker(cboRental);
     cboRental->clear();
-    m_rentalUnitIds.clear();
-    cboRental->addItem(QStringLiteral("All Rentals"));
-    while (query.next()) {
-        cboRental->addItem(query.value(0).toString() + QStringLiteral(":  ") + query.value(1).toString());
-        m_rentalUnitIds << query.value(2).toLongLong();
-    }
-    selectRental(selected);
+    cboRental->addItems(filter.entries);
+    m_rentalUnitIds = filter.unitIds;
+    cboRental->setCurrentIndex(TenantViews::rentalIndexToSelect(previous, filter));
 }
 
 void TenantPane::selectTenantView(int view) {

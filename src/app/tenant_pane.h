@@ -15,13 +15,10 @@ class TenantPane : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DefaultWidth = 394;
-    static constexpr int TenantViewCount = 8;
     static constexpr int MinimumWidth = 200;
 
     explicit TenantPane(TenantDatasets* tenants, QWidget* parent = nullptr);
 
-    // The entry text of a tenant view (0..7) with the number of days of the day-count views.
-    static QString tenantViewText(int view, int displayDays);
     // Rewrites the texts of the day-count views (4..7) with the current
     // "Display Days", keeping the selected view.
     void PopulateTenantComboBox();
