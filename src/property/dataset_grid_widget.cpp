@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 DatasetGrid::DatasetGrid(Dataset* dataset, QList<FieldColumnsModel::Column> columns, QWidget* parent)
     : QTableView(parent), m_dataset(dataset), m_model(new FieldColumnsModel(dataset, std::move(columns), this)) {
     setModel(m_model);
@@ -14,17 +16,39 @@ DatasetGrid::DatasetGrid(Dataset* dataset, QList<FieldColumnsModel::Column> colu
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
     connect(dataset, &Dataset::afterScroll, this, &DatasetGrid::showCurrentRow);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DatasetGrid::showCurrentRow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        showCurrentRow();
+        fitLastColumn();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DatasetGrid::takeSelectedRow);
     showCurrentRow();
 }
 
 void DatasetGrid::setColumnWidths(const QList<int>& widths) {
+    m_widths = widths;
     for (int column = 0; column < widths.size(); ++column)
         setColumnWidth(column, widths[column]);
+    fitLastColumn();
+}
+
+void DatasetGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitLastColumn();
+}
+
+// The last column takes the room the others leave.
+void DatasetGrid::fitLastColumn() {
+    const int last = m_model->columnCount() - 1;
+    if (last < 0)
+        return;
+    int used = 0;
+    for (int column = 0; column < last; ++column)
+        used += columnWidth(column);
+    const QString title = m_model->headerData(last, Qt::Horizontal).toString();
+    const int minimum = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 16;
+    setColumnWidth(last, std::max(minimum, viewport()->width() - used));
 }
 
 void DatasetGrid::showCurrentRow() {

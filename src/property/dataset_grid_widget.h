@@ -17,11 +17,16 @@ public:
     // Sets the widths of the first columns; the last column takes the rest.
     void setColumnWidths(const QList<int>& widths);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showCurrentRow();
+    void fitLastColumn();
     void takeSelectedRow(const QModelIndex& current);
 
     Dataset* m_dataset;
     FieldColumnsModel* m_model;
     bool m_syncing = false;
+    QList<int> m_widths;
 };

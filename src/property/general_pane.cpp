@@ -23,13 +23,14 @@ GeneralPane::GeneralPane(const QString& nameLabel, QWidget* parent)
     m_form->addRow(QStringLiteral("Phone Number"), m_phone);
     m_form->addRow(QStringLiteral("Address"), m_address1);
     m_form->addRow(QStringLiteral("Line 2"), m_address2);
-    auto* cityRow = new QHBoxLayout;
-    cityRow->addWidget(m_city, 1);
-    cityRow->addWidget(new QLabel(QStringLiteral("State"), this));
-    cityRow->addWidget(m_state);
-    cityRow->addWidget(new QLabel(QStringLiteral("Zip"), this));
-    cityRow->addWidget(m_zip);
-    m_form->addRow(QStringLiteral("City"), cityRow);
+    m_form->addRow(QStringLiteral("City"), m_city);
+    auto* stateRow = new QHBoxLayout;
+    stateRow->addWidget(m_state);
+    stateRow->addSpacing(12);
+    stateRow->addWidget(new QLabel(QStringLiteral("Zip"), this));
+    stateRow->addWidget(m_zip);
+    stateRow->addStretch();
+    m_form->addRow(QStringLiteral("State"), stateRow);
 }
 
 QLineEdit* GeneralPane::addEdit(const QString& objectName) {

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,7 +66,7 @@ void TfrmPropertyLoan::buildLayout() {
     layout->addWidget(buildEntries());
     layout->addWidget(buildGrid(), 1);
     layout->addLayout(buttons);
-    resize(520, 560);
+    resize(600, 560);
 }
 
 QLabel* TfrmPropertyLoan::addResult(const QString& objectName) {
@@ -143,8 +144,6 @@ QWidget* TfrmPropertyLoan::buildGrid() {
     m_grid->verticalHeader()->setMinimumSectionSize(18);
     m_grid->horizontalHeader()->setSectionsMovable(true);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int column = 0; column < 6; ++column)
-        m_grid->setColumnWidth(column, ColumnWidths[column]);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setAlternatingRowColors(true);
@@ -194,6 +193,14 @@ void TfrmPropertyLoan::DisplayResults(const TLoan& loan) {
             cell->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_grid->setItem(row - 1, column, cell);
         }
+    fitColumns();
+}
+
+// The standard widths, widened where the screen font needs more room.
+void TfrmPropertyLoan::fitColumns() {
+    m_grid->resizeColumnsToContents();
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, std::max(ColumnWidths[column], m_grid->columnWidth(column)));
 }
 
 void TfrmPropertyLoan::SaveValues() {

@@ -35,6 +35,7 @@ private:
     QWidget* buildGrid();
     QLabel* addResult(const QString& objectName);
     void DisplayResults(const TLoan& loan);
+    void fitColumns();
     void btnOKClick();
     void btnExportClick();
     bool spreadsheetIsSet() const;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,8 +29,9 @@ TfrmUnit::TfrmUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(da
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* close = toolBar->addAction(QStringLiteral("&Close"), this, &QDialog::reject);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* close = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"),
+                                        this, &QDialog::reject);
     close->setObjectName(QStringLiteral("tlbtnClose"));
 
     m_grids = new QWidget(this);
@@ -48,7 +50,7 @@ TfrmUnit::TfrmUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(da
     layout->addWidget(m_updating, 1);
     buildPropertyMenu();
     buildUnitMenu();
-    resize(720, 520);
+    resize(780, 520);
 
     connect(&m_data, &TfrmData::rentalsChanged, this, [this] { m_rentalsChanged = true; });
     connect(&m_data, &TfrmData::rentalButtonsNeedUpdate, this, [this] {
@@ -77,7 +79,7 @@ QWidget* TfrmUnit::buildPropertyGroup() {
                                     {QStringLiteral("Unactive"), QStringLiteral("Inactive"), true}},
                                    group);
     m_properties->setObjectName(QStringLiteral("grdProperties"));
-    m_properties->setColumnWidths({150, 150, 100, 45, 60, 90});
+    m_properties->setColumnWidths({130, 130, 90, 45, 60, 95});
     m_properties->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_properties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_propertyMenu->popup(m_properties->viewport()->mapToGlobal(at)); });

@@ -116,6 +116,7 @@ void TestUnitWindow::unitDialogStoresBedCount() {
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
         child<QSpinBox>(dialog, QStringLiteral("spnTripleRooms"))->setValue(1);
         typeAmount(dialog, QStringLiteral("txtFWRentDouble"), QStringLiteral("297.50"));
+        screenshot(dialog, QStringLiteral("unit-dialog"));
         click(dialog, QStringLiteral("btnOK"));
         return dialog->result();
     });
@@ -398,6 +399,7 @@ void TestUnitWindow::contextMenusFollowEntries() {
              QStringList({"New Unit in this Property", "New Property", "Edit Property", "Delete Property",
                           "Activate Property", "Cancel"}));
     QCOMPARE(enabledItems(QStringLiteral("mnuUnit")), QStringList({"New Unit", "Edit Unit", "Delete Unit", "Cancel"}));
+    screenshot(&window, QStringLiteral("rentals-window"));
     QVERIFY(child<QPushButton>(&window, QStringLiteral("btnEditProperty"))->isEnabled());
     QVERIFY(child<QPushButton>(&window, QStringLiteral("btnDeleteUnit"))->isEnabled());
 }
