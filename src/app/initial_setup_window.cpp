@@ -309,7 +309,7 @@ bool TfrmInitialSetup::isSetupNeeded(TfrmData& data) {
 }
 
 QKeySequence TfrmInitialSetup::administratorKey() {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_S);
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
 }
 
 TfrmInitialSetup::Outcome TfrmInitialSetup::runWizard(TfrmData& data, QWidget* parent,

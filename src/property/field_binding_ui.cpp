@@ -1,7 +1,7 @@
 #include "property/field_binding_ui.h"
 
 #include "data/table_cursor.h"
-#include "property/amount_edit_widget.h"
+#include "common/widgets/vorn_mask.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,9 +23,9 @@ void FieldBinding::add(QSpinBox* box, const QString& field) {
                        [box] { return QVariant(box->value()); }});
 }
 
-void FieldBinding::add(AmountEdit* edit, const QString& field) {
-    m_bindings.append({field, [edit](const QVariant& value) { edit->setValue(Money::fromDb(value)); },
-                       [edit] { return edit->value().toDb(); }});
+void FieldBinding::add(TVornMask* edit, const QString& field) {
+    m_bindings.append({field, [edit](const QVariant& value) { edit->setMoneyValue(Money::fromDb(value)); },
+                       [edit] { return edit->moneyValue().toDb(); }});
 }
 
 void FieldBinding::add(QCheckBox* box, const QString& field) {

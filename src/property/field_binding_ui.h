@@ -6,12 +6,12 @@
 
 #include <functional>
 
-class AmountEdit;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class TableCursor;
+class TVornMask;
 
 // Ties entry widgets to the fields of a table cursor's record: load() shows
 // the record (its edit buffer while inserting or editing), store() writes
@@ -21,7 +21,8 @@ public:
     void add(QLineEdit* edit, const QString& field);
     void add(QPlainTextEdit* edit, const QString& field);
     void add(QSpinBox* box, const QString& field);
-    void add(AmountEdit* edit, const QString& field);
+    // An amount of money in a numeric entry field.
+    void add(TVornMask* edit, const QString& field);
     void add(QCheckBox* box, const QString& field);
 
     void load(const TableCursor& cursor) const;

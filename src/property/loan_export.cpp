@@ -3,8 +3,6 @@
 #include "property/loan.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace LoanExport {
 
@@ -28,27 +26,6 @@ QString filePath(const QString& reportDirectory, const QString& propertyName, co
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + QStringLiteral("Loan Amortization Table for ") + propertyName + QLatin1Char('.') + extension;
-}
-
-bool writeStringGrid(QIODevice& device, const QList<QStringList>& rows, const QString& delimiter) {
-    QByteArray text;
-    for (const QStringList& row : rows) {
-        for (const QString& cell : row)
-            text += (cell + delimiter).toUtf8();
-        text += "\r\n";
-    }
-    return device.write(text) == text.size();
-}
-
-bool writeStringGrid(const QString& path, const QList<QStringList>& rows, const QString& delimiter) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!writeStringGrid(file, rows, delimiter)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace LoanExport

@@ -1,18 +1,17 @@
 #include "property/property_loan_window.h"
 
 #include "app/preferences_window.h"
+#include "common/delimited_writer.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
 #include "data/program_settings.h"
 #include "data/table_cursor.h"
 #include "platform/platform.h"
-#include "property/amount_edit_widget.h"
 #include "property/loan.h"
 #include "property/loan_export.h"
 
 #include <QDateEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -77,26 +75,27 @@ QLabel* TfrmPropertyLoan::addResult(const QString& objectName) {
     return label;
 }
 
+TVornMask* TfrmPropertyLoan::addEntry(const QString& objectName, TVornMask::TMaskType type, int decimals) {
+    auto* entry = new TVornMask(this);
+    entry->setObjectName(objectName);
+    entry->setMaskType(type);
+    entry->setDecimalPlaces(decimals);
+    entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return entry;
+}
+
 QWidget* TfrmPropertyLoan::buildEntries() {
     auto* group = new QGroupBox(QStringLiteral("Loan Information"), this);
-    m_balance = new AmountEdit(group);
-    m_balance->setObjectName(QStringLiteral("ntmskOriginalBalance"));
+    m_balance = addEntry(QStringLiteral("ntmskOriginalBalance"), TVornMask::mtCurrency, 2);
     m_originationDate = new QDateEdit(group);
     m_originationDate->setObjectName(QStringLiteral("dtpOriginationDate"));
     m_originationDate->setDisplayFormat(Regional::shortDateFormat());
     m_originationDate->setCalendarPopup(true);
-    m_rate = new QDoubleSpinBox(group);
-    m_rate->setObjectName(QStringLiteral("ntmskInterestRate"));
-    m_rate->setRange(0, 99.99);
-    m_rate->setDecimals(2);
-    m_rate->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_rate->setAlignment(Qt::AlignRight);
-    m_term = new QSpinBox(group);
-    m_term->setObjectName(QStringLiteral("ntmskTerm"));
+    m_rate = addEntry(QStringLiteral("ntmskInterestRate"), TVornMask::mtPercent, 2);
+    m_rate->setMaximumValue(100);
+    m_term = addEntry(QStringLiteral("ntmskTerm"), TVornMask::mtNumber, 0);
     // The schedule covers at most 99 years; longer terms are not accepted.
-    m_term->setRange(0, 99);
-    m_term->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_term->setAlignment(Qt::AlignRight);
+    m_term->setMaximumValue(99);
     m_lender = new QLineEdit(group);
     m_lender->setObjectName(QStringLiteral("txtLender"));
     m_loanNumber = new QLineEdit(group);
@@ -127,10 +126,10 @@ QWidget* TfrmPropertyLoan::buildEntries() {
     layout->addSpacing(16);
     layout->addLayout(results, 2);
 
-    connect(m_balance, &QLineEdit::editingFinished, this, &TfrmPropertyLoan::Calculate);
+    for (QLineEdit* entry : {static_cast<QLineEdit*>(m_balance), static_cast<QLineEdit*>(m_rate),
+                             static_cast<QLineEdit*>(m_term)})
+        connect(entry, &QLineEdit::editingFinished, this, &TfrmPropertyLoan::Calculate);
     connect(m_originationDate, &QDateEdit::editingFinished, this, &TfrmPropertyLoan::Calculate);
-    connect(m_rate, &QDoubleSpinBox::editingFinished, this, &TfrmPropertyLoan::Calculate);
-    connect(m_term, &QSpinBox::editingFinished, this, &TfrmPropertyLoan::Calculate);
     return group;
 }
 
@@ -155,27 +154,27 @@ QWidget* TfrmPropertyLoan::buildGrid() {
 void TfrmPropertyLoan::LoadValues() {
     m_lender->setText(m_building.fieldValue(QStringLiteral("LoanInstitution")).toString());
     m_loanNumber->setText(m_building.fieldValue(QStringLiteral("LoanNumber")).toString());
-    m_balance->setValue(Money::fromDb(m_building.fieldValue(QStringLiteral("LoanBalance"))));
+    m_balance->setMoneyValue(Money::fromDb(m_building.fieldValue(QStringLiteral("LoanBalance"))));
     const double serial = m_building.fieldValue(QStringLiteral("LoanOriginationDate")).toDouble();
     if (serial <= NoDateSerial) {
         DefaultValues();
         return;
     }
     m_originationDate->setDate(SerialDate::toDate(serial));
-    m_rate->setValue(m_building.fieldValue(QStringLiteral("LoanInterestRate")).toDouble());
-    m_term->setValue(m_building.fieldValue(QStringLiteral("LoanTerm")).toInt());
+    m_rate->setNumericValue(m_building.fieldValue(QStringLiteral("LoanInterestRate")).toDouble());
+    m_term->setNumericValue(m_building.fieldValue(QStringLiteral("LoanTerm")).toInt());
 }
 
 void TfrmPropertyLoan::DefaultValues() {
     m_originationDate->setDate(CurrentDate());
-    m_rate->setValue(7);
-    m_term->setValue(30);
+    m_rate->setNumericValue(7);
+    m_term->setNumericValue(30);
 }
 
 void TfrmPropertyLoan::Calculate() {
     const QDate origination = m_originationDate->date();
-    const int periods = static_cast<int>(std::lround(m_term->value() * 12.0));
-    TLoan loan(m_balance->value(), m_rate->value() / 100.0, periods, origination.year(), origination.month());
+    const int periods = static_cast<int>(std::lround(m_term->numericValue() * 12.0));
+    TLoan loan(m_balance->moneyValue(), m_rate->numericValue() / 100.0, periods, origination.year(), origination.month());
     loan.calculate();
     DisplayResults(loan);
 }
@@ -206,10 +205,10 @@ void TfrmPropertyLoan::fitColumns() {
 void TfrmPropertyLoan::SaveValues() {
     m_building.setField(QStringLiteral("LoanInstitution"), m_lender->text());
     m_building.setField(QStringLiteral("LoanNumber"), m_loanNumber->text());
-    m_building.setField(QStringLiteral("LoanBalance"), m_balance->value().toDb());
+    m_building.setField(QStringLiteral("LoanBalance"), m_balance->moneyValue().toDb());
     m_building.setField(QStringLiteral("LoanOriginationDate"), SerialDate::toDb(m_originationDate->date()));
-    m_building.setField(QStringLiteral("LoanInterestRate"), m_rate->value());
-    m_building.setField(QStringLiteral("LoanTerm"), m_term->value());
+    m_building.setField(QStringLiteral("LoanInterestRate"), m_rate->numericValue());
+    m_building.setField(QStringLiteral("LoanTerm"), static_cast<int>(std::lround(m_term->numericValue())));
 }
 
 void TfrmPropertyLoan::btnOKClick() {
@@ -247,7 +246,7 @@ void TfrmPropertyLoan::btnExportClick() {
             cells << m_grid->item(row, column)->text();
         rows.append(cells);
     }
-    if (!LoanExport::writeStringGrid(path, rows, settings.Delimiter))
+    if (!DelimitedWriter::writeGrid(path, rows, settings.Delimiter))
         return;
     if (!platform().launch(settings.Spreadsheet, QLatin1Char('"') + path + QLatin1Char('"')))
         offerPreferences(QStringLiteral("Your spreadsheet program will not respond.  Would you like to review your "

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "common/widgets/vorn_mask.h"
+
 #include <QDialog>
 
-class AmountEdit;
 class QDateEdit;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class QTableWidget;
 class TLoan;
 class TableCursor;
@@ -34,6 +33,7 @@ private:
     QWidget* buildEntries();
     QWidget* buildGrid();
     QLabel* addResult(const QString& objectName);
+    TVornMask* addEntry(const QString& objectName, TVornMask::TMaskType type, int decimals);
     void DisplayResults(const TLoan& loan);
     void fitColumns();
     void btnOKClick();
@@ -42,10 +42,10 @@ private:
     void offerPreferences(const QString& question);
 
     TableCursor& m_building;
-    AmountEdit* m_balance;
+    TVornMask* m_balance;
     QDateEdit* m_originationDate;
-    QDoubleSpinBox* m_rate;
-    QSpinBox* m_term;
+    TVornMask* m_rate;
+    TVornMask* m_term;
     QLineEdit* m_lender;
     QLineEdit* m_loanNumber;
     QLabel* m_monthlyPayment;

@@ -1,6 +1,6 @@
 #include "property/rooms_pane.h"
 
-#include "property/amount_edit_widget.h"
+#include "common/widgets/vorn_mask.h"
 #include "property/field_binding_ui.h"
 
 #include <QGridLayout>
@@ -51,9 +51,12 @@ QSpinBox* RoomsPane::addCount(const QString& field) {
     return box;
 }
 
-AmountEdit* RoomsPane::addRent(const QString& field) {
-    auto* edit = new AmountEdit(this);
-    edit->setObjectName(QStringLiteral("txt") + field);
+TVornMask* RoomsPane::addRent(const QString& field) {
+    auto* edit = new TVornMask(this);
+    edit->setObjectName(QStringLiteral("ntmsk") + field);
+    edit->setMaskType(TVornMask::mtCurrency);
+    edit->setDecimalPlaces(2);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setMinimumWidth(80);
     return edit;
 }

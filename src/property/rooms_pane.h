@@ -2,9 +2,9 @@
 
 #include <QGroupBox>
 
-class AmountEdit;
 class FieldBinding;
 class QSpinBox;
+class TVornMask;
 
 // The "Rooms" group of the property and unit dialogs: the number of private,
 // double and triple bedrooms with the spring/summer and fall/winter rent per
@@ -21,11 +21,11 @@ private:
     struct RoomRow {
         QString suffix; // Single, Double, Triple
         QSpinBox* rooms;
-        AmountEdit* ssRent;
-        AmountEdit* fwRent;
+        TVornMask* ssRent;
+        TVornMask* fwRent;
     };
     QSpinBox* addCount(const QString& field);
-    AmountEdit* addRent(const QString& field);
+    TVornMask* addRent(const QString& field);
 
     QList<RoomRow> m_rows;
     QSpinBox* m_bathrooms;

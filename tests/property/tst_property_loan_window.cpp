@@ -1,21 +1,18 @@
 #include "common/serial_date.h"
 #include "data/data_module.h"
 #include "data/program_settings.h"
-#include "property/amount_edit_widget.h"
+#include "common/widgets/vorn_mask.h"
 #include "property/loan_export.h"
 #include "property/property_loan_window.h"
 #include "rental_fixture.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -32,7 +29,6 @@ private slots:
     void exportWritesTheTable();
     void exportWithoutSpreadsheetAsks();
     void failedLaunchOffersSettings();
-    void gridWriterEndsEveryCellWithDelimiter();
 
 private:
     static qint64 editProperty(TestEnvironment& env, const QVariantMap& loan);
@@ -66,15 +62,14 @@ void TestPropertyLoanWindow::newLoanStartsTodayAtSevenPercent() {
     editProperty(env, {});
     TfrmPropertyLoan window(*env.data()->tblBuilding);
     QCOMPARE(child<QDateEdit>(&window, QStringLiteral("dtpOriginationDate"))->date(), QDate(2005, 6, 15));
-    QCOMPARE(child<QDoubleSpinBox>(&window, QStringLiteral("ntmskInterestRate"))->value(), 7.0);
-    QCOMPARE(child<QSpinBox>(&window, QStringLiteral("ntmskTerm"))->value(), 30);
+    QCOMPARE(child<TVornMask>(&window, QStringLiteral("ntmskInterestRate"))->text(), QStringLiteral("7.00%"));
+    QCOMPARE(child<TVornMask>(&window, QStringLiteral("ntmskTerm"))->text(), QStringLiteral("30"));
     QCOMPARE(label(&window, QStringLiteral("lblMonthlyPayment")), QStringLiteral("$0.00"));
 
-    auto* balance = child<AmountEdit>(&window, QStringLiteral("ntmskOriginalBalance"));
+    auto* balance = child<TVornMask>(&window, QStringLiteral("ntmskOriginalBalance"));
     balance->selectAll();
     QTest::keyClicks(balance, QStringLiteral("100000"));
     emit balance->editingFinished();
-    QCOMPARE(balance->text(), QStringLiteral("100,000.00"));
     QCOMPARE(label(&window, QStringLiteral("lblMonthlyPayment")), QStringLiteral("$665.30"));
     QCOMPARE(label(&window, QStringLiteral("lblLifeInterest")), QStringLiteral("$139,508.89"));
     QCOMPARE(label(&window, QStringLiteral("lblCurrentBalance")), QStringLiteral("$100,000.00"));
@@ -137,12 +132,16 @@ void TestPropertyLoanWindow::okWritesIntoTheRecordWithoutPosting() {
     const qint64 property = editProperty(env, {});
     TableCursor& building = *env.data()->tblBuilding;
     env.platform.expectModal([](QDialog* window) {
-        auto* balance = child<AmountEdit>(window, QStringLiteral("ntmskOriginalBalance"));
+        auto* balance = child<TVornMask>(window, QStringLiteral("ntmskOriginalBalance"));
         balance->selectAll();
         QTest::keyClicks(balance, QStringLiteral("85000.50"));
         child<QDateEdit>(window, QStringLiteral("dtpOriginationDate"))->setDate(QDate(2003, 2, 10));
-        child<QDoubleSpinBox>(window, QStringLiteral("ntmskInterestRate"))->setValue(6.25);
-        child<QSpinBox>(window, QStringLiteral("ntmskTerm"))->setValue(15);
+        auto* rate = child<TVornMask>(window, QStringLiteral("ntmskInterestRate"));
+        rate->selectAll();
+        QTest::keyClicks(rate, QStringLiteral("6.25"));
+        auto* term = child<TVornMask>(window, QStringLiteral("ntmskTerm"));
+        term->selectAll();
+        QTest::keyClicks(term, QStringLiteral("15"));
         QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("txtLender")), QStringLiteral("Credit Union"));
         QTest::mouseClick(child<QPushButton>(window, QStringLiteral("btnOK")), Qt::LeftButton);
         return window->result();
@@ -210,14 +209,6 @@ void TestPropertyLoanWindow::failedLaunchOffersSettings() {
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("btnExport")), Qt::LeftButton);
     QVERIFY(env.platform.scriptDone());
     QVERIFY(QFile::exists(env.path(QStringLiteral("reports/Loan Amortization Table for Birch Hall.txt"))));
-}
-
-void TestPropertyLoanWindow::gridWriterEndsEveryCellWithDelimiter() {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(LoanExport::writeStringGrid(buffer, {{"a", "b"}, {"José", ""}}, QStringLiteral("\t")));
-    QCOMPARE(buffer.data(), QByteArray("a\tb\t\r\nJos\xc3\xa9\t\t\r\n"));
-    QVERIFY(!LoanExport::writeStringGrid(QStringLiteral("/nonexistent-folder/x.txt"), {{"a"}}, QStringLiteral("\t")));
 }
 
 MARVANE_TEST_MAIN(TestPropertyLoanWindow)

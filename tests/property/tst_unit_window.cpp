@@ -1,5 +1,5 @@
 #include "data/data_module.h"
-#include "property/amount_edit_widget.h"
+#include "common/widgets/vorn_mask.h"
 #include "property/property_status.h"
 #include "property/unit_window.h"
 #include "rental_fixture.h"
@@ -52,7 +52,7 @@ QDialog* TestUnitWindow::showRentals(TestEnvironment& env, TfrmUnit& window) {
 namespace {
 // Types an amount over the shown one, as after tabbing into the box.
 void typeAmount(QWidget* dialog, const QString& name, const QString& text) {
-    auto* edit = child<AmountEdit>(dialog, name);
+    auto* edit = child<TVornMask>(dialog, name);
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
@@ -115,7 +115,7 @@ void TestUnitWindow::unitDialogStoresBedCount() {
         child<QSpinBox>(dialog, QStringLiteral("spnSingleRooms"))->setValue(1);
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
         child<QSpinBox>(dialog, QStringLiteral("spnTripleRooms"))->setValue(1);
-        typeAmount(dialog, QStringLiteral("txtFWRentDouble"), QStringLiteral("297.50"));
+        typeAmount(dialog, QStringLiteral("ntmskFWRentDouble"), QStringLiteral("297.50"));
         screenshot(dialog, QStringLiteral("unit-dialog"));
         click(dialog, QStringLiteral("btnOK"));
         return dialog->result();
@@ -289,7 +289,7 @@ void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
     showRentals(env, window);
     env.platform.expectModal([&](QDialog* dialog) {
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
-        typeAmount(dialog, QStringLiteral("txtSSRentDouble"), QStringLiteral("310"));
+        typeAmount(dialog, QStringLiteral("ntmskSSRentDouble"), QStringLiteral("310"));
         env.platform.expectQuestion(QStringLiteral("This action will apply the information on this screen to all the "
                                                    "units in this property.\r\rThe process will overwrite"),
                                     Platform::Yes);
