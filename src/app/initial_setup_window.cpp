@@ -102,7 +102,8 @@ QLineEdit* TfrmInitialSetup::addManagerField(const QString& field, const QString
     auto* edit = new QLineEdit(this);
     edit->setObjectName(objectName);
     m_managerFields.insert(field, edit);
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { managerFieldEdited(field, text); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { managerFieldEdited(field, text); });
     return edit;
 }
 
@@ -110,12 +111,18 @@ QWidget* TfrmInitialSetup::buildLandlordPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tsLandlord"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("First Name"), addManagerField(QStringLiteral("FirstName"), QStringLiteral("txtFirstName")));
-    form->addRow(QStringLiteral("Middle Name"), addManagerField(QStringLiteral("MiddleName"), QStringLiteral("txtMiddleName")));
-    form->addRow(QStringLiteral("Last Name"), addManagerField(QStringLiteral("LastName"), QStringLiteral("txtLastName")));
-    form->addRow(QStringLiteral("Phone Number"), addManagerField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
-    form->addRow(QStringLiteral("Address"), addManagerField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
-    form->addRow(QStringLiteral("Line 2"), addManagerField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
+    form->addRow(QStringLiteral("First Name"),
+                 addManagerField(QStringLiteral("FirstName"), QStringLiteral("txtFirstName")));
+    form->addRow(QStringLiteral("Middle Name"),
+                 addManagerField(QStringLiteral("MiddleName"), QStringLiteral("txtMiddleName")));
+    form->addRow(QStringLiteral("Last Name"),
+                 addManagerField(QStringLiteral("LastName"), QStringLiteral("txtLastName")));
+    form->addRow(QStringLiteral("Phone Number"),
+                 addManagerField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
+    form->addRow(QStringLiteral("Address"),
+                 addManagerField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
+    form->addRow(QStringLiteral("Line 2"),
+                 addManagerField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
     auto* cityRow = new QHBoxLayout;
     cityRow->addWidget(addManagerField(QStringLiteral("City"), QStringLiteral("txtCity")), 1);
     cityRow->addWidget(new QLabel(QStringLiteral("State"), page));
@@ -139,13 +146,15 @@ QWidget* TfrmInitialSetup::buildLandlordPage() {
     roleLayout->addWidget(m_managerOnly);
     roleLayout->addWidget(m_ownerManager);
     roleLayout->addSpacing(12);
-    roleLayout->addWidget(paragraph(QStringLiteral("This can be changed later if your role changes in the future."), role), 1);
+    roleLayout->addWidget(
+        paragraph(QStringLiteral("This can be changed later if your role changes in the future."), role), 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pageTitle(QStringLiteral("Landlord"), page));
-    layout->addWidget(paragraph(QStringLiteral("To get started with Marvane, first enter your name, enter your contact "
-                                               "information, and select your role (Manager or Owner)."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("To get started with Marvane, first enter your name, enter your contact "
+                                 "information, and select your role (Manager or Owner)."),
+                  page));
     layout->addLayout(form);
     layout->addWidget(role);
     layout->addStretch();
@@ -177,24 +186,28 @@ QWidget* TfrmInitialSetup::buildPropertyPage() {
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pageTitle(QStringLiteral("Property"), page));
-    layout->addWidget(paragraph(QStringLiteral("Next, provide some information about the rental property you are "
-                                               "managing."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("Next, provide some information about the rental property you are "
+                                 "managing."),
+                  page));
     layout->addSpacing(6);
     layout->addLayout(nameForm);
-    layout->addWidget(paragraph(QStringLiteral("The Property Name is something like \"Golden Mill\" or \"Duplex\" that "
-                                               "describes the rental property you are managing.  The unit(s) you manage "
-                                               "in this property will be entered on the next screen."),
-                                page));
-    layout->addWidget(paragraph(QStringLiteral("If you are managing more than one property, you will be able to enter "
-                                               "additional properties later."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("The Property Name is something like \"Golden Mill\" or \"Duplex\" that "
+                                 "describes the rental property you are managing.  The unit(s) you manage "
+                                 "in this property will be entered on the next screen."),
+                  page));
+    layout->addWidget(
+        paragraph(QStringLiteral("If you are managing more than one property, you will be able to enter "
+                                 "additional properties later."),
+                  page));
     layout->addSpacing(6);
     layout->addLayout(ownerForm);
     layout->addSpacing(6);
-    layout->addWidget(paragraph(QStringLiteral("Now click Next to provide the details for this property and the default "
-                                               "information for all this property's units."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("Now click Next to provide the details for this property and the default "
+                                 "information for all this property's units."),
+                  page));
     layout->addStretch();
     return page;
 }
@@ -202,14 +215,16 @@ QWidget* TfrmInitialSetup::buildPropertyPage() {
 QWidget* TfrmInitialSetup::buildUnitPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tsUnit"));
-    m_units = new DatasetGrid(m_data.tblUnit, {{QStringLiteral("Name"), QStringLiteral("Unit Description")}}, page);
+    m_units =
+        new DatasetGrid(m_data.tblUnit, {{QStringLiteral("Name"), QStringLiteral("Unit Description")}}, page);
     m_units->setObjectName(QStringLiteral("grdUnits"));
     connect(m_units, &QAbstractItemView::doubleClicked, this, [this] { m_unitMenu->popup(QCursor::pos()); });
 
     auto* buttons = new QVBoxLayout;
     const QList<std::tuple<QString, QString, void (TfrmInitialSetup::*)()>> commands = {
         {QStringLiteral("&Add Unit"), QStringLiteral("btnAddUnit"), &TfrmInitialSetup::btnAddUnitClick},
-        {QStringLiteral("&Delete Unit"), QStringLiteral("btnDeleteUnit"), &TfrmInitialSetup::btnDeleteUnitClick},
+        {QStringLiteral("&Delete Unit"), QStringLiteral("btnDeleteUnit"),
+         &TfrmInitialSetup::btnDeleteUnitClick},
         {QStringLiteral("&Edit Unit"), QStringLiteral("btnEditUnit"), &TfrmInitialSetup::btnEditUnitClick}};
     for (const auto& [caption, name, command] : commands) {
         auto* button = new QPushButton(caption, page);
@@ -225,15 +240,17 @@ QWidget* TfrmInitialSetup::buildUnitPage() {
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pageTitle(QStringLiteral("Unit"), page));
-    layout->addWidget(paragraph(QStringLiteral("Use the table below to add units to the property.  Click the Add Unit "
-                                               "button to add a new unit.  If you don't like somethat about a unit after "
-                                               "you have added it, you can edit it by clicking the Edit Unit button."),
-                                page));
-    layout->addWidget(paragraph(QStringLiteral("Unit descriptions are used to differentiate between all the units in "
-                                               "the property.  Examples include numbers (302), letters (A), a "
-                                               "combination of numbers or letters, or a textual description "
-                                               "(basement)."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("Use the table below to add units to the property.  Click the Add Unit "
+                                 "button to add a new unit.  If you don't like somethat about a unit after "
+                                 "you have added it, you can edit it by clicking the Edit Unit button."),
+                  page));
+    layout->addWidget(
+        paragraph(QStringLiteral("Unit descriptions are used to differentiate between all the units in "
+                                 "the property.  Examples include numbers (302), letters (A), a "
+                                 "combination of numbers or letters, or a textual description "
+                                 "(basement)."),
+                  page));
     layout->addLayout(grid, 1);
     return page;
 }
@@ -247,15 +264,17 @@ QWidget* TfrmInitialSetup::buildFinishPage() {
     picture->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pageTitle(QStringLiteral("Finish"), page));
-    layout->addWidget(paragraph(QStringLiteral("You've now completed the setup for your first rental property and "
-                                               "unit(s).  You can edit this information, or input additional "
-                                               "properties and/or units in the Rentals detail window by clicking on "
-                                               "the Rentals button on the toolbar of the main screen."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("You've now completed the setup for your first rental property and "
+                                 "unit(s).  You can edit this information, or input additional "
+                                 "properties and/or units in the Rentals detail window by clicking on "
+                                 "the Rentals button on the toolbar of the main screen."),
+                  page));
     layout->addSpacing(6);
-    layout->addWidget(paragraph(QStringLiteral("You can now proceed to the main screen of Marvane to enter a list of "
-                                               "your tenants and enter the contracts you have with each of them."),
-                                page));
+    layout->addWidget(
+        paragraph(QStringLiteral("You can now proceed to the main screen of Marvane to enter a list of "
+                                 "your tenants and enter the contracts you have with each of them."),
+                  page));
     layout->addStretch();
     layout->addWidget(picture);
     layout->addStretch();
@@ -322,14 +341,15 @@ TfrmInitialSetup::Outcome TfrmInitialSetup::runWizard(TfrmData& data, QWidget* p
     return wizard.propertyIsNamed() ? Outcome::Completed : Outcome::NotCompleted;
 }
 
-TfrmInitialSetup::FirstRunResult TfrmInitialSetup::runFirstRunCheck(TfrmData& data, QWidget* parent,
-                                                                    const std::function<void()>& rebuildRentalFilter) {
+TfrmInitialSetup::FirstRunResult
+TfrmInitialSetup::runFirstRunCheck(TfrmData& data, QWidget* parent,
+                                   const std::function<void()>& rebuildRentalFilter) {
     if (!isSetupNeeded(data))
         return FirstRunResult::NotNeeded;
     if (runWizard(data, parent, rebuildRentalFilter) == Outcome::NotCompleted)
         return FirstRunResult::EndProgram;
-    const bool addTenant =
-        platform().confirm(QStringLiteral("The next step is to enter your tenants.  Would you like to add a tenant now?"));
+    const bool addTenant = platform().confirm(
+        QStringLiteral("The next step is to enter your tenants.  Would you like to add a tenant now?"));
     return addTenant ? FirstRunResult::AddTenant : FirstRunResult::NoTenant;
 }
 
@@ -338,7 +358,8 @@ int TfrmInitialSetup::pageIndex() const {
 }
 
 bool TfrmInitialSetup::propertyIsNamed() const {
-    const int properties = Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Building")).toInt();
+    const int properties =
+        Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Building")).toInt();
     return properties > 0 && !m_data.tblBuilding->text(QStringLiteral("Name")).isEmpty();
 }
 
@@ -483,7 +504,7 @@ void TfrmInitialSetup::btnNewOwnerClick() {
     FillOwnerList();
     m_owners->setFocus();
     const int index = m_owners->findText(owner.fieldText(QStringLiteral("LastName")) + QStringLiteral(", ") +
-                                         owner.fieldText(QStringLiteral("FirstName")),
+                                             owner.fieldText(QStringLiteral("FirstName")),
                                          Qt::MatchExactly);
     m_owners->setCurrentIndex(index);
     ownerChosen(index);
@@ -501,7 +522,8 @@ void TfrmInitialSetup::move(int direction) {
         if (!leavePropertyPage())
             return;
         if (m_data.tblBuilding->text(QStringLiteral("Name")).isEmpty()) {
-            platform().showInformation(QStringLiteral("Please enter the name of your rental property before proceeding"));
+            platform().showInformation(
+                QStringLiteral("Please enter the name of your rental property before proceeding"));
             m_propertyName->setFocus();
             return;
         }
@@ -614,8 +636,9 @@ bool TfrmInitialSetup::setupIsIncomplete() const {
 void TfrmInitialSetup::done(int result) {
     postPropertyName();
     if (setupIsIncomplete() &&
-        !platform().confirm(QStringLiteral("You have not completed the Marvane setup.\r\rDo you want to close Marvane "
-                                           "and complete the setup another time?")))
+        !platform().confirm(
+            QStringLiteral("You have not completed the Marvane setup.\r\rDo you want to close Marvane "
+                           "and complete the setup another time?")))
         return;
     finishClosing();
     QDialog::done(result);

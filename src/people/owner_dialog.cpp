@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const QStringList TfrmOwner::TextFields = {
-    QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("LastName"),
-    QStringLiteral("PhoneNumber"), QStringLiteral("Address1"),  QStringLiteral("Address2"),
-    QStringLiteral("City"),        QStringLiteral("State"),     QStringLiteral("Zip"),
-    QStringLiteral("EMail")};
+const QStringList TfrmOwner::TextFields = {QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                                           QStringLiteral("LastName"),  QStringLiteral("PhoneNumber"),
+                                           QStringLiteral("Address1"),  QStringLiteral("Address2"),
+                                           QStringLiteral("City"),      QStringLiteral("State"),
+                                           QStringLiteral("Zip"),       QStringLiteral("EMail")};
 
 TfrmOwner::TfrmOwner(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(data) {
     setObjectName(QStringLiteral("frmOwner"));
@@ -41,15 +41,21 @@ QLineEdit* TfrmOwner::addField(const QString& field, const QString& objectName) 
 void TfrmOwner::buildLayout() {
     auto* names = new QGroupBox(QStringLiteral("Owner Name"), this);
     auto* nameForm = new QFormLayout(names);
-    nameForm->addRow(QStringLiteral("* First Name"), addField(QStringLiteral("FirstName"), QStringLiteral("txtFirstName")));
-    nameForm->addRow(QStringLiteral("Middle Name"), addField(QStringLiteral("MiddleName"), QStringLiteral("txtMiddleName")));
-    nameForm->addRow(QStringLiteral("* Last Name"), addField(QStringLiteral("LastName"), QStringLiteral("txtLastName")));
+    nameForm->addRow(QStringLiteral("* First Name"),
+                     addField(QStringLiteral("FirstName"), QStringLiteral("txtFirstName")));
+    nameForm->addRow(QStringLiteral("Middle Name"),
+                     addField(QStringLiteral("MiddleName"), QStringLiteral("txtMiddleName")));
+    nameForm->addRow(QStringLiteral("* Last Name"),
+                     addField(QStringLiteral("LastName"), QStringLiteral("txtLastName")));
 
     auto* address = new QGroupBox(QStringLiteral("Owner Address"), this);
     auto* addressForm = new QFormLayout(address);
-    addressForm->addRow(QStringLiteral("Phone Number"), addField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
-    addressForm->addRow(QStringLiteral("Address"), addField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
-    addressForm->addRow(QStringLiteral("Line 2"), addField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
+    addressForm->addRow(QStringLiteral("Phone Number"),
+                        addField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
+    addressForm->addRow(QStringLiteral("Address"),
+                        addField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
+    addressForm->addRow(QStringLiteral("Line 2"),
+                        addField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
     auto* cityRow = new QHBoxLayout;
     cityRow->addWidget(addField(QStringLiteral("City"), QStringLiteral("txtCity")), 3);
     cityRow->addWidget(new QLabel(QStringLiteral("State"), this));
@@ -61,7 +67,8 @@ void TfrmOwner::buildLayout() {
     zip->setMaximumWidth(90);
     cityRow->addWidget(zip);
     addressForm->addRow(QStringLiteral("City"), cityRow);
-    addressForm->addRow(QStringLiteral("E-mail address"), addField(QStringLiteral("EMail"), QStringLiteral("txtEMail")));
+    addressForm->addRow(QStringLiteral("E-mail address"),
+                        addField(QStringLiteral("EMail"), QStringLiteral("txtEMail")));
 
     m_btnOK = new QPushButton(QStringLiteral("&OK"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));

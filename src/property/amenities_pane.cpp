@@ -21,10 +21,14 @@ const QList<QPair<QString, QString>> Amenities = {
     {QStringLiteral("Spa"), QStringLiteral("Spa")}};
 
 const QList<QPair<QString, QString>> Utilities = {
-    {QStringLiteral("Gas"), QStringLiteral("Gas")},           {QStringLiteral("Electricity"), QStringLiteral("Electricity")},
-    {QStringLiteral("Water"), QStringLiteral("Water")},       {QStringLiteral("Sewer"), QStringLiteral("Sewer")},
-    {QStringLiteral("Garbage"), QStringLiteral("Garbage")},   {QStringLiteral("Telephone"), QStringLiteral("Telephone")},
-    {QStringLiteral("Internet"), QStringLiteral("Internet")}, {QStringLiteral("Cable"), QStringLiteral("Cable")}};
+    {QStringLiteral("Gas"), QStringLiteral("Gas")},
+    {QStringLiteral("Electricity"), QStringLiteral("Electricity")},
+    {QStringLiteral("Water"), QStringLiteral("Water")},
+    {QStringLiteral("Sewer"), QStringLiteral("Sewer")},
+    {QStringLiteral("Garbage"), QStringLiteral("Garbage")},
+    {QStringLiteral("Telephone"), QStringLiteral("Telephone")},
+    {QStringLiteral("Internet"), QStringLiteral("Internet")},
+    {QStringLiteral("Cable"), QStringLiteral("Cable")}};
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -33,7 +37,8 @@ QLabel* heading(const QString& text, QWidget* parent) {
 }
 } // namespace
 
-AmenitiesPane::AmenitiesPane(const QString& amenitiesHeading, const QString& utilitiesHeading, QWidget* parent)
+AmenitiesPane::AmenitiesPane(const QString& amenitiesHeading, const QString& utilitiesHeading,
+                             QWidget* parent)
     : QGroupBox(QStringLiteral("Amenities / Utilities"), parent), m_layout(new QVBoxLayout(this)) {
     m_layout->addWidget(heading(amenitiesHeading, this));
     m_layout->addWidget(addBoxes(Amenities));

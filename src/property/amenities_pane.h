@@ -12,7 +12,8 @@ class QVBoxLayout;
 class AmenitiesPane : public QGroupBox {
     Q_OBJECT
 public:
-    AmenitiesPane(const QString& amenitiesHeading, const QString& utilitiesHeading, QWidget* parent = nullptr);
+    AmenitiesPane(const QString& amenitiesHeading, const QString& utilitiesHeading,
+                  QWidget* parent = nullptr);
 
     void bind(FieldBinding& binding) const;
     // Adds a box below the utilities (the property's "Use Generic Contract").

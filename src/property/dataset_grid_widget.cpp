@@ -7,7 +7,8 @@
 #include <algorithm>
 
 DatasetGrid::DatasetGrid(Dataset* dataset, QList<FieldColumnsModel::Column> columns, QWidget* parent)
-    : QTableView(parent), m_dataset(dataset), m_model(new FieldColumnsModel(dataset, std::move(columns), this)) {
+    : QTableView(parent), m_dataset(dataset),
+      m_model(new FieldColumnsModel(dataset, std::move(columns), this)) {
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,7 +59,8 @@ void DatasetGrid::showCurrentRow() {
     const int row = m_dataset->currentRow();
     if (row >= 0 && row < m_model->rowCount()) {
         const QModelIndex index = m_model->index(row, 0);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     } else {
         selectionModel()->clearSelection();

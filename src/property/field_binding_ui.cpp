@@ -1,7 +1,7 @@
 #include "property/field_binding_ui.h"
 
-#include "data/table_cursor.h"
 #include "common/widgets/vorn_mask.h"
+#include "data/table_cursor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

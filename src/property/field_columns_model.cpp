@@ -19,10 +19,11 @@ void FieldColumnsModel::followSource() {
     connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
     connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
-    connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        if (!m_columns.isEmpty())
-            emit dataChanged(index(from.row(), 0), index(to.row(), int(m_columns.size()) - 1));
-    });
+    connect(source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                if (!m_columns.isEmpty())
+                    emit dataChanged(index(from.row(), 0), index(to.row(), int(m_columns.size()) - 1));
+            });
 }
 
 int FieldColumnsModel::rowCount(const QModelIndex& parent) const {
@@ -55,7 +56,8 @@ QVariant FieldColumnsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FieldColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_columns.size())
         return m_columns[section].title;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

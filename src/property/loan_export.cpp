@@ -25,7 +25,8 @@ QString filePath(const QString& reportDirectory, const QString& propertyName, co
     QString folder = QDir::fromNativeSeparators(reportDirectory);
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + QStringLiteral("Loan Amortization Table for ") + propertyName + QLatin1Char('.') + extension;
+    return folder + QStringLiteral("Loan Amortization Table for ") + propertyName + QLatin1Char('.') +
+           extension;
 }
 
 } // namespace LoanExport

@@ -29,7 +29,8 @@ TfrmNewProperty::TfrmNewProperty(TfrmData& data, QWidget* parent) : QDialog(pare
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_general = new GeneralPane(QStringLiteral("Name"), this);
     m_general->addRow(QStringLiteral("Owner"), buildOwnerRow());
-    auto* rooms = new RoomsPane(QStringLiteral("Generally, each unit in this property has these rooms and rents:"), this);
+    auto* rooms = new RoomsPane(
+        QStringLiteral("Generally, each unit in this property has these rooms and rents:"), this);
     auto* amenities = new AmenitiesPane(
         QStringLiteral("Units in this property generally offer the following amenities:"),
         QStringLiteral("The following utilities are typically paid by the tenant in this property:"), this);
@@ -172,10 +173,10 @@ void TfrmNewProperty::btnNewOwnerClick() {
 }
 
 void TfrmNewProperty::btnDefaultClick() {
-    const QString question =
-        QStringLiteral("This action will apply the information on this screen to all the units in this property.\r\r"
-                       "The process will overwrite any information currently entered for each unit, and cannot be "
-                       "reversed except through manually editting each unit.\r\rAre you sure you want to continue?");
+    const QString question = QStringLiteral(
+        "This action will apply the information on this screen to all the units in this property.\r\r"
+        "The process will overwrite any information currently entered for each unit, and cannot be "
+        "reversed except through manually editting each unit.\r\rAre you sure you want to continue?");
     if (!platform().confirm(question))
         return;
     try {

@@ -20,10 +20,11 @@ TfrmNewUnit::TfrmNewUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_d
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_general = new GeneralPane(QStringLiteral("Unit Description"), this);
     auto* rooms = new RoomsPane(QString(), this);
-    auto* amenities = new AmenitiesPane(QStringLiteral("This unit offers the following amenities:"),
-                                        QStringLiteral("The following utilities are typically paid by the tenant in "
-                                                       "this unit:"),
-                                        this);
+    auto* amenities =
+        new AmenitiesPane(QStringLiteral("This unit offers the following amenities:"),
+                          QStringLiteral("The following utilities are typically paid by the tenant in "
+                                         "this unit:"),
+                          this);
     m_general->bind(m_binding);
     rooms->bind(m_binding);
     amenities->bind(m_binding);

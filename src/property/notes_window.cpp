@@ -33,7 +33,8 @@ void TfrmNotes::showEvent(QShowEvent* event) {
 
 void TfrmNotes::done(int result) {
     const QString typed = m_notes->toPlainText();
-    if (m_units.state() != TableCursor::State::Browse && typed != m_units.fieldValue(QStringLiteral("Notes")).toString())
+    if (m_units.state() != TableCursor::State::Browse &&
+        typed != m_units.fieldValue(QStringLiteral("Notes")).toString())
         m_units.setField(QStringLiteral("Notes"), typed);
     QDialog::done(result);
 }

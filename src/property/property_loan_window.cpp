@@ -31,7 +31,8 @@ const int ColumnWidths[] = {50, 85, 65, 65, 65, 85};
 const int NoDateSerial = 1000;
 } // namespace
 
-TfrmPropertyLoan::TfrmPropertyLoan(TableCursor& building, QWidget* parent) : QDialog(parent), m_building(building) {
+TfrmPropertyLoan::TfrmPropertyLoan(TableCursor& building, QWidget* parent)
+    : QDialog(parent), m_building(building) {
     setObjectName(QStringLiteral("frmPropertyLoan"));
     setWindowTitle(QStringLiteral("Loan"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -174,7 +175,8 @@ void TfrmPropertyLoan::DefaultValues() {
 void TfrmPropertyLoan::Calculate() {
     const QDate origination = m_originationDate->date();
     const int periods = static_cast<int>(std::lround(m_term->numericValue() * 12.0));
-    TLoan loan(m_balance->moneyValue(), m_rate->numericValue() / 100.0, periods, origination.year(), origination.month());
+    TLoan loan(m_balance->moneyValue(), m_rate->numericValue() / 100.0, periods, origination.year(),
+               origination.month());
     loan.calculate();
     DisplayResults(loan);
 }
@@ -189,7 +191,8 @@ void TfrmPropertyLoan::DisplayResults(const TLoan& loan) {
     for (int row = 1; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column) {
             auto* cell = new QTableWidgetItem(rows[row][column]);
-            cell->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            cell->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
             m_grid->setItem(row - 1, column, cell);
         }
     fitColumns();
@@ -230,8 +233,9 @@ void TfrmPropertyLoan::offerPreferences(const QString& question) {
 
 void TfrmPropertyLoan::btnExportClick() {
     if (!spreadsheetIsSet()) {
-        offerPreferences(QStringLiteral("You must select a spreadsheet program before printing.  Would you like to "
-                                        "select one now?"));
+        offerPreferences(
+            QStringLiteral("You must select a spreadsheet program before printing.  Would you like to "
+                           "select one now?"));
         return;
     }
     const ProgramSettings& settings = programSettings();
@@ -249,6 +253,7 @@ void TfrmPropertyLoan::btnExportClick() {
     if (!DelimitedWriter::writeGrid(path, rows, settings.Delimiter))
         return;
     if (!platform().launch(settings.Spreadsheet, QLatin1Char('"') + path + QLatin1Char('"')))
-        offerPreferences(QStringLiteral("Your spreadsheet program will not respond.  Would you like to review your "
-                                        "file settings now?"));
+        offerPreferences(
+            QStringLiteral("Your spreadsheet program will not respond.  Would you like to review your "
+                           "file settings now?"));
 }

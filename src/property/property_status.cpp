@@ -5,8 +5,8 @@
 #include "data/sql.h"
 
 bool PropertyIsInactive(qint64 buildingId) {
-    QSqlQuery row = Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM Building WHERE BuildingID = ?"),
-                              {buildingId});
+    QSqlQuery row = Sql::exec(Connections::main(),
+                              QStringLiteral("SELECT * FROM Building WHERE BuildingID = ?"), {buildingId});
     return row.next() && row.value(QStringLiteral("Unactive")).toInt() != 0;
 }
 

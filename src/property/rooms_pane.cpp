@@ -19,11 +19,13 @@ RoomsPane::RoomsPane(const QString& heading, QWidget* parent) : QGroupBox(QStrin
     grid->addWidget(new QLabel(QStringLiteral("Bedrooms"), this), 0, 1, Qt::AlignCenter);
     grid->addWidget(new QLabel(QStringLiteral("S/S Rent"), this), 0, 2, Qt::AlignCenter);
     grid->addWidget(new QLabel(QStringLiteral("F/W Rent"), this), 0, 3, Qt::AlignCenter);
-    const QList<QPair<QString, QString>> kinds = {{QStringLiteral("Single"), QStringLiteral("Private (1 bed)")},
-                                                  {QStringLiteral("Double"), QStringLiteral("Double  (2 beds)")},
-                                                  {QStringLiteral("Triple"), QStringLiteral("Triple  (3 beds)")}};
+    const QList<QPair<QString, QString>> kinds = {
+        {QStringLiteral("Single"), QStringLiteral("Private (1 bed)")},
+        {QStringLiteral("Double"), QStringLiteral("Double  (2 beds)")},
+        {QStringLiteral("Triple"), QStringLiteral("Triple  (3 beds)")}};
     for (const auto& [suffix, caption] : kinds) {
-        const RoomRow row{suffix, addCount(suffix + QStringLiteral("Rooms")), addRent(QStringLiteral("SSRent") + suffix),
+        const RoomRow row{suffix, addCount(suffix + QStringLiteral("Rooms")),
+                          addRent(QStringLiteral("SSRent") + suffix),
                           addRent(QStringLiteral("FWRent") + suffix)};
         const int line = int(m_rows.size()) + 1;
         grid->addWidget(new QLabel(caption, this), line, 0);

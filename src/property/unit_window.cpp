@@ -30,8 +30,8 @@ TfrmUnit::TfrmUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(da
 
     auto* toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* close = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"),
-                                        this, &QDialog::reject);
+    QAction* close = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                        QStringLiteral("&Close"), this, &QDialog::reject);
     close->setObjectName(QStringLiteral("tlbtnClose"));
 
     m_grids = new QWidget(this);
@@ -59,7 +59,8 @@ TfrmUnit::TfrmUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(da
     });
 }
 
-QPushButton* TfrmUnit::addButton(const QString& caption, const QString& objectName, void (TfrmUnit::*command)()) {
+QPushButton* TfrmUnit::addButton(const QString& caption, const QString& objectName,
+                                 void (TfrmUnit::*command)()) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
@@ -86,8 +87,10 @@ QWidget* TfrmUnit::buildPropertyGroup() {
     connect(m_properties, &QAbstractItemView::doubleClicked, this, &TfrmUnit::EditProperty);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(addButton(QStringLiteral("New"), QStringLiteral("btnNewProperty"), &TfrmUnit::NewProperty));
-    m_btnEditProperty = addButton(QStringLiteral("Edit"), QStringLiteral("btnEditProperty"), &TfrmUnit::EditProperty);
+    buttons->addWidget(
+        addButton(QStringLiteral("New"), QStringLiteral("btnNewProperty"), &TfrmUnit::NewProperty));
+    m_btnEditProperty =
+        addButton(QStringLiteral("Edit"), QStringLiteral("btnEditProperty"), &TfrmUnit::EditProperty);
     m_btnDeleteProperty =
         addButton(QStringLiteral("Delete"), QStringLiteral("btnDeleteProperty"), &TfrmUnit::DeleteProperty);
     buttons->addWidget(m_btnEditProperty);
@@ -118,7 +121,8 @@ QWidget* TfrmUnit::buildUnitGroup() {
     auto* buttons = new QVBoxLayout;
     m_btnNewUnit = addButton(QStringLiteral("New"), QStringLiteral("btnNewUnit"), &TfrmUnit::NewUnit);
     m_btnEditUnit = addButton(QStringLiteral("Edit"), QStringLiteral("btnEditUnit"), &TfrmUnit::EditUnit);
-    m_btnDeleteUnit = addButton(QStringLiteral("Delete"), QStringLiteral("btnDeleteUnit"), &TfrmUnit::DeleteUnit);
+    m_btnDeleteUnit =
+        addButton(QStringLiteral("Delete"), QStringLiteral("btnDeleteUnit"), &TfrmUnit::DeleteUnit);
     buttons->addWidget(m_btnNewUnit);
     buttons->addWidget(m_btnEditUnit);
     buttons->addWidget(m_btnDeleteUnit);
@@ -141,7 +145,8 @@ void TfrmUnit::buildPropertyMenu() {
         ->setObjectName(QStringLiteral("mnuEditProperty"));
     m_propertyMenu->addAction(QStringLiteral("Delete Property"), this, &TfrmUnit::DeleteProperty)
         ->setObjectName(QStringLiteral("mnuDeleteProperty"));
-    m_actToggleActive = m_propertyMenu->addAction(QStringLiteral("Deactivate Property"), this, &TfrmUnit::ToggleActive);
+    m_actToggleActive =
+        m_propertyMenu->addAction(QStringLiteral("Deactivate Property"), this, &TfrmUnit::ToggleActive);
     m_actToggleActive->setObjectName(QStringLiteral("mnuToggleActive"));
     m_propertyMenu->addSeparator();
     m_propertyMenu->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("mnuPropertyCancel"));
@@ -151,8 +156,10 @@ void TfrmUnit::buildPropertyMenu() {
 void TfrmUnit::buildUnitMenu() {
     m_unitMenu = new QMenu(this);
     m_unitMenu->setObjectName(QStringLiteral("mnuUnit"));
-    m_unitMenu->addAction(QStringLiteral("New Unit"), this, &TfrmUnit::NewUnit)->setObjectName(QStringLiteral("mnuNewUnit"));
-    m_unitMenu->addAction(QStringLiteral("Edit Unit"), this, &TfrmUnit::EditUnit)->setObjectName(QStringLiteral("mnuEditUnit"));
+    m_unitMenu->addAction(QStringLiteral("New Unit"), this, &TfrmUnit::NewUnit)
+        ->setObjectName(QStringLiteral("mnuNewUnit"));
+    m_unitMenu->addAction(QStringLiteral("Edit Unit"), this, &TfrmUnit::EditUnit)
+        ->setObjectName(QStringLiteral("mnuEditUnit"));
     m_unitMenu->addAction(QStringLiteral("Delete Unit"), this, &TfrmUnit::DeleteUnit)
         ->setObjectName(QStringLiteral("mnuDeleteUnit"));
     m_unitMenu->addSeparator();
@@ -168,7 +175,8 @@ void TfrmUnit::preparePropertyMenu() {
             action->setEnabled(entered || action->objectName() == QLatin1String("mnuNewProperty") ||
                                action->objectName() == QLatin1String("mnuPropertyCancel"));
     const bool inactive = m_data.tblBuilding->flag(QStringLiteral("Unactive"));
-    m_actToggleActive->setText(inactive ? QStringLiteral("Activate Property") : QStringLiteral("Deactivate Property"));
+    m_actToggleActive->setText(inactive ? QStringLiteral("Activate Property")
+                                        : QStringLiteral("Deactivate Property"));
 }
 
 void TfrmUnit::prepareUnitMenu() {
@@ -211,7 +219,8 @@ void TfrmUnit::FormActivate() {
 
 void TfrmUnit::positionOnContractUnit() {
     m_positionOnUnit = false;
-    m_data.tblBuilding->locate(QStringLiteral("BuildingID"), m_data.sqlBuildingWithUnit->value(QStringLiteral("BuildingID")));
+    m_data.tblBuilding->locate(QStringLiteral("BuildingID"),
+                               m_data.sqlBuildingWithUnit->value(QStringLiteral("BuildingID")));
     m_data.tblUnit->locate(QStringLiteral("UnitID"), m_data.sqlBuildingUnit->value(QStringLiteral("UnitID")));
 }
 
@@ -249,11 +258,12 @@ void TfrmUnit::DeleteProperty() {
         return;
     }
     const QString question =
-        QStringLiteral("If you proceed, all information associated with this property, including all units in the\r"
-                       "property and all contracts on those units (past, present, and future), will also be "
-                       "deleted.\r\rIf you wish to retain this information, either backup your database prior to "
-                       "deleting, or deactivate the property instead of deleting it.\r\rAre you sure you want to "
-                       "delete the property \"") +
+        QStringLiteral(
+            "If you proceed, all information associated with this property, including all units in the\r"
+            "property and all contracts on those units (past, present, and future), will also be "
+            "deleted.\r\rIf you wish to retain this information, either backup your database prior to "
+            "deleting, or deactivate the property instead of deleting it.\r\rAre you sure you want to "
+            "delete the property \"") +
         buildings.text(QStringLiteral("Name")) + QStringLiteral("\"?");
     if (!platform().confirm(question))
         return;
@@ -310,11 +320,11 @@ void TfrmUnit::DeleteUnit() {
         platform().showInformation(QStringLiteral("You have not entered any units to delete"));
         return;
     }
-    const QString question = QStringLiteral("Are you sure you want to delete the unit \"") +
-                             units.text(QStringLiteral("Name")) +
-                             QStringLiteral("\"?\r\rIf you proceed, all information associated with this unit, "
-                                            "including all\rcontracts on the unit (past, present, and future), will "
-                                            "also be deleted.");
+    const QString question =
+        QStringLiteral("Are you sure you want to delete the unit \"") + units.text(QStringLiteral("Name")) +
+        QStringLiteral("\"?\r\rIf you proceed, all information associated with this unit, "
+                       "including all\rcontracts on the unit (past, present, and future), will "
+                       "also be deleted.");
     if (!platform().confirm(question))
         return;
     try {

@@ -22,7 +22,8 @@ private slots:
 
 namespace {
 QSqlQuery landlordRow(qint64 id) {
-    QSqlQuery row = Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM Landlord WHERE LandlordID = ?"), {id});
+    QSqlQuery row =
+        Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM Landlord WHERE LandlordID = ?"), {id});
     row.next();
     return row;
 }
@@ -37,10 +38,18 @@ void TestOwnerDialog::okNeedsFirstAndLastName_data() {
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QString>("last");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("both names") << "Ann" << "" << "Ames" << true;
-    QTest::newRow("first name only") << "Ann" << "Beth" << "" << false;
-    QTest::newRow("last name only") << "" << "Beth" << "Ames" << false;
-    QTest::newRow("nothing") << "" << "" << "" << false;
+    QTest::newRow("both names") << "Ann"
+                                << ""
+                                << "Ames" << true;
+    QTest::newRow("first name only") << "Ann"
+                                     << "Beth"
+                                     << "" << false;
+    QTest::newRow("last name only") << ""
+                                    << "Beth"
+                                    << "Ames" << false;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "" << false;
 }
 
 void TestOwnerDialog::okNeedsFirstAndLastName() {
@@ -66,8 +75,10 @@ void TestOwnerDialog::newOwnerIsSavedAsOwnerWithDefaultSeasons() {
     dialog.setMode(TfrmOwner::Mode::New);
     dialog.clearFields();
     env.platform.expectModal([](QDialog* window) {
-        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtFirstName")), QStringLiteral("Ann"));
-        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtLastName")), QStringLiteral("O'Hara"));
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtFirstName")),
+                         QStringLiteral("Ann"));
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtLastName")),
+                         QStringLiteral("O'Hara"));
         QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtCity")), QStringLiteral("Provo"));
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         return window->result();
@@ -122,8 +133,10 @@ void TestOwnerDialog::cancelWritesNothing() {
     TestEnvironment env;
     TfrmOwner dialog(*env.data());
     env.platform.expectModal([](QDialog* window) {
-        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtFirstName")), QStringLiteral("Ann"));
-        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtLastName")), QStringLiteral("Ames"));
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtFirstName")),
+                         QStringLiteral("Ann"));
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtLastName")),
+                         QStringLiteral("Ames"));
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
         return window->result();
     });

@@ -46,8 +46,7 @@ inline void screenshot(QWidget* window, const QString& name) {
         window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-template <typename T>
-T* child(QWidget* window, const QString& name) {
+template <typename T> T* child(QWidget* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     if (!found)
         qWarning("no child %s", qPrintable(name));

@@ -121,8 +121,9 @@ void TestInitialSetup::newUserIsLedToTheTenantQuestion() {
         click(wizard, QStringLiteral("btnNext"));
         return wizard->result();
     });
-    env.platform.expectQuestion(QStringLiteral("The next step is to enter your tenants.  Would you like to add a tenant now?"),
-                                Platform::Yes);
+    env.platform.expectQuestion(
+        QStringLiteral("The next step is to enter your tenants.  Would you like to add a tenant now?"),
+        Platform::Yes);
     int rebuilds = 0;
     const auto result = TfrmInitialSetup::runFirstRunCheck(data, nullptr, [&] { ++rebuilds; });
 
@@ -139,17 +140,23 @@ void TestInitialSetup::newUserIsLedToTheTenantQuestion() {
     QCOMPARE(rebuilds, 1);
     QCOMPARE(env.platform.messages.size(), 1); // the tenant question only
 
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Landlord WHERE TypeCode = 1 AND FirstName = 'Maya' AND "
-                                  "LastName = 'Moss' AND City = 'Provo'")),
-             1);
-    const qint64 owner = Sql::scalar(Connections::main(), QStringLiteral("SELECT LandlordID FROM Landlord WHERE TypeCode = 2 "
-                                                                         "AND LastName = 'Ames'"))
-                             .toLongLong();
+    QCOMPARE(
+        count(QStringLiteral("SELECT COUNT(*) FROM Landlord WHERE TypeCode = 1 AND FirstName = 'Maya' AND "
+                             "LastName = 'Moss' AND City = 'Provo'")),
+        1);
+    const qint64 owner =
+        Sql::scalar(Connections::main(), QStringLiteral("SELECT LandlordID FROM Landlord WHERE TypeCode = 2 "
+                                                        "AND LastName = 'Ames'"))
+            .toLongLong();
     QVERIFY(owner > 0);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building WHERE Name = 'Golden Mill' AND LandlordID = ?"), {owner}), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Unit INNER JOIN Building ON Unit.BuildingID = Building.BuildingID "
-                                  "WHERE Building.Name = 'Golden Mill' AND Unit.NumberOfSpaces = 8 AND "
-                                  "Unit.PhoneNumber = '801-555-####'")),
+    QCOMPARE(
+        count(QStringLiteral("SELECT COUNT(*) FROM Building WHERE Name = 'Golden Mill' AND LandlordID = ?"),
+              {owner}),
+        1);
+    QCOMPARE(count(QStringLiteral(
+                 "SELECT COUNT(*) FROM Unit INNER JOIN Building ON Unit.BuildingID = Building.BuildingID "
+                 "WHERE Building.Name = 'Golden Mill' AND Unit.NumberOfSpaces = 8 AND "
+                 "Unit.PhoneNumber = '801-555-####'")),
              2);
     QCOMPARE(data.sqlBuildingWithUnit->rowCount(), 1);
     QCOMPARE(data.sqlActiveUnits->rowCount(), 2);
@@ -170,9 +177,10 @@ void TestInitialSetup::propertyPageWithoutOwnerAsksForOne() {
         typeInto(wizard, QStringLiteral("txtPropertyName"), QStringLiteral("Golden Mill"));
         click(wizard, QStringLiteral("btnNext"));
         stayedOn = page(wizard);
-        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup.\r\rDo you want to close "
-                                                   "Marvane and complete the setup another time?"),
-                                    Platform::Yes);
+        env.platform.expectQuestion(
+            QStringLiteral("You have not completed the Marvane setup.\r\rDo you want to close "
+                           "Marvane and complete the setup another time?"),
+            Platform::Yes);
         wizard->reject();
         return wizard->result();
     });
@@ -206,11 +214,14 @@ void TestInitialSetup::unnamedPropertyStaysOnPropertyPage() {
         click(wizard, QStringLiteral("btnNext"));
         return page(wizard);
     });
-    const int finalPage = TfrmInitialSetup::runWizard(*env.data()) == TfrmInitialSetup::Outcome::Completed ? 1 : 0;
+    const int finalPage =
+        TfrmInitialSetup::runWizard(*env.data()) == TfrmInitialSetup::Outcome::Completed ? 1 : 0;
     QCOMPARE(finalPage, 1);
     QCOMPARE(stayedOn, int(TfrmInitialSetup::PropertyPage));
-    QCOMPARE(env.platform.messageTexts(), QStringList({"Please enter the name of your rental property before proceeding"}));
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building WHERE Name = 'Duplex' AND LandlordID > 0")), 1);
+    QCOMPARE(env.platform.messageTexts(),
+             QStringList({"Please enter the name of your rental property before proceeding"}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building WHERE Name = 'Duplex' AND LandlordID > 0")),
+             1);
 }
 
 void TestInitialSetup::backFromPropertyPageSkipsPropertyDialog() {
@@ -223,10 +234,12 @@ void TestInitialSetup::backFromPropertyPageSkipsPropertyDialog() {
         pages << page(wizard);
         click(wizard, QStringLiteral("btnBack"));
         pages << page(wizard);
-        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."), Platform::No);
+        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."),
+                                    Platform::No);
         wizard->reject();
         pages << (wizard->isVisible() ? page(wizard) : -1);
-        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."), Platform::Yes);
+        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."),
+                                    Platform::Yes);
         wizard->reject();
         return wizard->result();
     });
@@ -251,7 +264,8 @@ void TestInitialSetup::closingUnfinishedEndsProgram() {
     env.data()->tblBuilding->refresh();
     env.platform.expectModal([&](QDialog* wizard) {
         if (!named)
-            env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."), Platform::Yes);
+            env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."),
+                                        Platform::Yes);
         wizard->close();
         return wizard->result();
     });
@@ -282,24 +296,27 @@ void TestInitialSetup::ownerManagerIsOffered() {
     QCOMPARE(TfrmInitialSetup::runWizard(*env.data()), TfrmInitialSetup::Outcome::Completed);
     QVERIFY(ownerManagerChecked);
     QCOMPARE(offered, QStringLiteral("Moss, Maya"));
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building INNER JOIN Landlord ON Building.LandlordID = "
-                                  "Landlord.LandlordID WHERE Landlord.TypeCode = 3 AND Landlord.LastName = 'Moss'")),
+    QCOMPARE(count(QStringLiteral(
+                 "SELECT COUNT(*) FROM Building INNER JOIN Landlord ON Building.LandlordID = "
+                 "Landlord.LandlordID WHERE Landlord.TypeCode = 3 AND Landlord.LastName = 'Moss'")),
              1);
 }
 
 void TestInitialSetup::deletingUnits() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Golden Mill"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Golden Mill"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     env.data()->tblBuilding->refresh();
     TfrmInitialSetup wizard(*env.data());
     wizard.show();
     click(&wizard, QStringLiteral("btnDeleteUnit"));
     addUnit(property, QStringLiteral("101"));
     env.data()->tblUnit->refresh();
-    env.platform.expectQuestion(QStringLiteral("Are you sure you want to delete unit \"101\"?"), Platform::Yes);
+    env.platform.expectQuestion(QStringLiteral("Are you sure you want to delete unit \"101\"?"),
+                                Platform::Yes);
     click(&wizard, QStringLiteral("btnDeleteUnit"));
-    QCOMPARE(env.platform.messageTexts(),
-             QStringList({"You have not entered any units to delete", "Are you sure you want to delete unit \"101\"?"}));
+    QCOMPARE(env.platform.messageTexts(), QStringList({"You have not entered any units to delete",
+                                                       "Are you sure you want to delete unit \"101\"?"}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Unit")), 0);
     wizard.hide();
 }

@@ -60,8 +60,9 @@ void TestLoan::levelPayment() {
     QFETCH(double, annualRate);
     QFETCH(int, periods);
     QFETCH(QString, payment);
-    QCOMPARE(TLoan::levelPayment(Money::fromUnits(principalUnits), annualRate / 12.0L, periods).toDecimalString(),
-             payment);
+    QCOMPARE(
+        TLoan::levelPayment(Money::fromUnits(principalUnits), annualRate / 12.0L, periods).toDecimalString(),
+        payment);
 }
 
 void TestLoan::zeroRatePaysPrincipalOnly() {

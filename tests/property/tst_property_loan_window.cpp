@@ -1,7 +1,7 @@
 #include "common/serial_date.h"
+#include "common/widgets/vorn_mask.h"
 #include "data/data_module.h"
 #include "data/program_settings.h"
-#include "common/widgets/vorn_mask.h"
 #include "property/loan_export.h"
 #include "property/property_loan_window.h"
 #include "rental_fixture.h"
@@ -51,7 +51,8 @@ QVariantMap thirtyYearLoan(const QDate& origination) {
 
 // A property with the given loan, its record in edit state as the property dialog leaves it.
 qint64 TestPropertyLoanWindow::editProperty(TestEnvironment& env, const QVariantMap& loan) {
-    const qint64 property = addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")), loan);
+    const qint64 property = addProperty(QStringLiteral("Birch Hall"),
+                                        addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")), loan);
     env.data()->tblBuilding->refresh();
     env.data()->tblBuilding->edit();
     return property;
@@ -88,7 +89,8 @@ void TestPropertyLoanWindow::storedLoanShowsItsSchedule() {
     QStringList headers;
     for (int column = 0; column < 6; ++column)
         headers << grid->horizontalHeaderItem(column)->text();
-    QCOMPARE(headers, QStringList({"Period", "Begin Balance", "Payment", "Principal", "Interest", "Ending Balance"}));
+    QCOMPARE(headers,
+             QStringList({"Period", "Begin Balance", "Payment", "Principal", "Interest", "Ending Balance"}));
     QVERIFY(grid->columnWidth(0) >= 50 && grid->columnWidth(1) >= 85);
     QCOMPARE(grid->rowHeight(0), 18);
     QStringList firstPeriods;
@@ -142,7 +144,8 @@ void TestPropertyLoanWindow::okWritesIntoTheRecordWithoutPosting() {
         auto* term = child<TVornMask>(window, QStringLiteral("ntmskTerm"));
         term->selectAll();
         QTest::keyClicks(term, QStringLiteral("15"));
-        QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("txtLender")), QStringLiteral("Credit Union"));
+        QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("txtLender")),
+                         QStringLiteral("Credit Union"));
         QTest::mouseClick(child<QPushButton>(window, QStringLiteral("btnOK")), Qt::LeftButton);
         return window->result();
     });
@@ -150,14 +153,21 @@ void TestPropertyLoanWindow::okWritesIntoTheRecordWithoutPosting() {
     env.platform.showModal(&window);
 
     QCOMPARE(building.state(), TableCursor::State::Editing);
-    QVERIFY(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("LoanTerm")).isNull());
+    QVERIFY(
+        field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("LoanTerm"))
+            .isNull());
     QCOMPARE(Money::fromDb(building.fieldValue(QStringLiteral("LoanBalance"))), Money::fromCents(8500050));
-    QCOMPARE(SerialDate::fromDb(building.fieldValue(QStringLiteral("LoanOriginationDate"))), QDate(2003, 2, 10));
+    QCOMPARE(SerialDate::fromDb(building.fieldValue(QStringLiteral("LoanOriginationDate"))),
+             QDate(2003, 2, 10));
     QCOMPARE(building.fieldValue(QStringLiteral("LoanInterestRate")).toDouble(), 6.25);
     QCOMPARE(building.fieldValue(QStringLiteral("LoanTerm")).toInt(), 15);
-    QCOMPARE(building.fieldValue(QStringLiteral("LoanInstitution")).toString(), QStringLiteral("Credit Union"));
+    QCOMPARE(building.fieldValue(QStringLiteral("LoanInstitution")).toString(),
+             QStringLiteral("Credit Union"));
     building.post();
-    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("LoanTerm")).toInt(), 15);
+    QCOMPARE(
+        field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("LoanTerm"))
+            .toInt(),
+        15);
 }
 
 void TestPropertyLoanWindow::exportWritesTheTable() {
@@ -189,7 +199,8 @@ void TestPropertyLoanWindow::exportWithoutSpreadsheetAsks() {
     editProperty(env, thirtyYearLoan(QDate(2004, 12, 1)));
     TfrmPropertyLoan window(*env.data()->tblBuilding);
     env.platform.expectQuestion(
-        QStringLiteral("You must select a spreadsheet program before printing.  Would you like to select one now?"),
+        QStringLiteral(
+            "You must select a spreadsheet program before printing.  Would you like to select one now?"),
         Platform::No);
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("btnExport")), Qt::LeftButton);
     QVERIFY(env.platform.scriptDone());
@@ -204,7 +215,8 @@ void TestPropertyLoanWindow::failedLaunchOffersSettings() {
     editProperty(env, thirtyYearLoan(QDate(2004, 12, 1)));
     TfrmPropertyLoan window(*env.data()->tblBuilding);
     env.platform.expectQuestion(
-        QStringLiteral("Your spreadsheet program will not respond.  Would you like to review your file settings now?"),
+        QStringLiteral(
+            "Your spreadsheet program will not respond.  Would you like to review your file settings now?"),
         Platform::No);
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("btnExport")), Qt::LeftButton);
     QVERIFY(env.platform.scriptDone());

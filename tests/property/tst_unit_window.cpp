@@ -1,5 +1,5 @@
-#include "data/data_module.h"
 #include "common/widgets/vorn_mask.h"
+#include "data/data_module.h"
 #include "property/property_status.h"
 #include "property/unit_window.h"
 #include "rental_fixture.h"
@@ -74,18 +74,23 @@ void click(QWidget* window, const QString& button) {
 void TestUnitWindow::newUnitTakesPropertyPhone_data() {
     QTest::addColumn<QString>("propertyPhone");
     QTest::addColumn<QString>("unitPhone");
-    QTest::newRow("seven digits") << "555-1234" << "555-####";
-    QTest::newRow("three characters") << "123" << "123####";
-    QTest::newRow("empty") << "" << "####";
-    QTest::newRow("exactly four") << "1234" << "####";
+    QTest::newRow("seven digits") << "555-1234"
+                                  << "555-####";
+    QTest::newRow("three characters") << "123"
+                                      << "123####";
+    QTest::newRow("empty") << ""
+                           << "####";
+    QTest::newRow("exactly four") << "1234"
+                                  << "####";
 }
 
 void TestUnitWindow::newUnitTakesPropertyPhone() {
     QFETCH(QString, propertyPhone);
     QFETCH(QString, unitPhone);
     TestEnvironment env;
-    addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
-                {{QStringLiteral("PhoneNumber"), propertyPhone}, {QStringLiteral("City"), QStringLiteral("Provo")}});
+    addProperty(
+        QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
+        {{QStringLiteral("PhoneNumber"), propertyPhone}, {QStringLiteral("City"), QStringLiteral("Provo")}});
     TfrmUnit window(*env.data());
     showRentals(env, window);
     QString shownPhone;
@@ -98,7 +103,8 @@ void TestUnitWindow::newUnitTakesPropertyPhone() {
     click(&window, QStringLiteral("btnNewUnit"));
 
     QCOMPARE(shownPhone, unitPhone);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Unit WHERE Name = '101' AND PhoneNumber = ? AND City = 'Provo'"),
+    QCOMPARE(count(QStringLiteral(
+                       "SELECT COUNT(*) FROM Unit WHERE Name = '101' AND PhoneNumber = ? AND City = 'Provo'"),
                    {unitPhone}),
              1);
     QCOMPARE(env.data()->tblUnit->text(QStringLiteral("Name")), QStringLiteral("101"));
@@ -106,7 +112,8 @@ void TestUnitWindow::newUnitTakesPropertyPhone() {
 
 void TestUnitWindow::unitDialogStoresBedCount() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     const qint64 unit = addUnit(property, QStringLiteral("1A"), {{QStringLiteral("NumberOfSpaces"), 2}});
     TfrmUnit window(*env.data());
     showRentals(env, window);
@@ -122,15 +129,19 @@ void TestUnitWindow::unitDialogStoresBedCount() {
     });
     click(&window, QStringLiteral("btnEditUnit"));
 
-    QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces")).toInt(), 8);
-    QCOMPARE(Money::fromDb(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("FWRentDouble"))),
+    QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
+                 .toInt(),
+             8);
+    QCOMPARE(Money::fromDb(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit,
+                                 QStringLiteral("FWRentDouble"))),
              Money::fromCents(29750));
     QVERIFY(env.data()->GetVacancyUpdateNeeded());
 }
 
 void TestUnitWindow::activationCorrectsBedCount() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     const qint64 unit = addUnit(property, QStringLiteral("1A"),
                                 {{QStringLiteral("SingleRooms"), 1},
                                  {QStringLiteral("DoubleRooms"), 2},
@@ -138,12 +149,15 @@ void TestUnitWindow::activationCorrectsBedCount() {
                                  {QStringLiteral("NumberOfSpaces"), 3}});
     TfrmUnit window(*env.data());
     showRentals(env, window);
-    QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces")).toInt(), 8);
+    QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
+                 .toInt(),
+             8);
 }
 
 void TestUnitWindow::deactivateAndActivateTwice() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     addUnit(property, QStringLiteral("1A"));
     TfrmData& data = *env.data();
     TfrmUnit window(data);
@@ -151,31 +165,38 @@ void TestUnitWindow::deactivateAndActivateTwice() {
     QStringList captions;
     QList<int> activeProperties;
     for (int round = 0; round < 4; ++round) {
-        QAction* toggle = menuAction(&window, QStringLiteral("mnuProperty"), QStringLiteral("mnuToggleActive"));
+        QAction* toggle =
+            menuAction(&window, QStringLiteral("mnuProperty"), QStringLiteral("mnuToggleActive"));
         captions << toggle->text();
         toggle->trigger();
         activeProperties << data.sqlBuildingWithUnit->rowCount();
     }
-    QCOMPARE(captions, QStringList({"Deactivate Property", "Activate Property", "Deactivate Property", "Activate Property"}));
+    QCOMPARE(captions, QStringList({"Deactivate Property", "Activate Property", "Deactivate Property",
+                                    "Activate Property"}));
     QCOMPARE(env.platform.messageTexts(),
              QStringList({"Birch Hall has been deactivated.", "Birch Hall has been activated.",
                           "Birch Hall has been deactivated.", "Birch Hall has been activated."}));
     QCOMPARE(activeProperties, QList<int>({0, 1, 0, 1}));
     QVERIFY(!PropertyIsInactive(property));
-    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("Unactive")).toInt(), 0);
+    QCOMPARE(
+        field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("Unactive"))
+            .toInt(),
+        0);
 }
 
 void TestUnitWindow::deletingOnlyUnitDropsPropertyFromActiveList() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch Hall"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     addUnit(property, QStringLiteral("Basement"));
     TfrmData& data = *env.data();
     data.sqlBuildingWithUnit->refresh();
     QCOMPARE(data.sqlBuildingWithUnit->rowCount(), 1);
     TfrmUnit window(data);
     showRentals(env, window);
-    env.platform.expectQuestion(QStringLiteral("Are you sure you want to delete the unit \"Basement\"?\r\rIf you proceed"),
-                                Platform::Yes);
+    env.platform.expectQuestion(
+        QStringLiteral("Are you sure you want to delete the unit \"Basement\"?\r\rIf you proceed"),
+        Platform::Yes);
     click(&window, QStringLiteral("btnDeleteUnit"));
     QVERIFY(!child<QPushButton>(&window, QStringLiteral("btnEditUnit"))->isEnabled());
     window.reject();
@@ -199,18 +220,20 @@ void TestUnitWindow::deletingPropertyKeepsFinancialHistory() {
     const qint64 keptUnit = addUnit(kept, QStringLiteral("B1"));
     Sql::insert(Connections::main(), QStringLiteral("Contract"),
                 {{QStringLiteral("BuildingID"), kept}, {QStringLiteral("UnitID"), keptUnit}});
-    Sql::insert(Connections::main(), QStringLiteral("Payment"), {{QStringLiteral("ContractID"), contracts[0]}});
+    Sql::insert(Connections::main(), QStringLiteral("Payment"),
+                {{QStringLiteral("ContractID"), contracts[0]}});
     Sql::insert(Connections::main(), QStringLiteral("Fee"), {{QStringLiteral("ContractID"), contracts[1]}});
     TfrmData& data = *env.data();
     TfrmUnit window(data);
     showRentals(env, window);
     QCOMPARE(data.tblBuilding->text(QStringLiteral("Name")), QStringLiteral("Aspen"));
     env.platform.expectQuestion(
-        QStringLiteral("If you proceed, all information associated with this property, including all units in the\r"
-                       "property and all contracts on those units (past, present, and future), will also be deleted."
-                       "\r\rIf you wish to retain this information, either backup your database prior to deleting, or "
-                       "deactivate the property instead of deleting it.\r\rAre you sure you want to delete the property "
-                       "\"Aspen\"?"),
+        QStringLiteral(
+            "If you proceed, all information associated with this property, including all units in the\r"
+            "property and all contracts on those units (past, present, and future), will also be deleted."
+            "\r\rIf you wish to retain this information, either backup your database prior to deleting, or "
+            "deactivate the property instead of deleting it.\r\rAre you sure you want to delete the property "
+            "\"Aspen\"?"),
         Platform::Yes);
     click(&window, QStringLiteral("btnDeleteProperty"));
 
@@ -228,9 +251,12 @@ void TestUnitWindow::nothingToDelete_data() {
     QTest::addColumn<bool>("unnamedProperty");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no property") << false << "btnDeleteProperty" << "You have not entered any properties to delete";
-    QTest::newRow("one unnamed property") << true << "btnDeleteProperty" << "You have not entered any properties to delete";
-    QTest::newRow("no unit") << true << "btnDeleteUnit" << "You have not entered any units to delete";
+    QTest::newRow("no property") << false << "btnDeleteProperty"
+                                 << "You have not entered any properties to delete";
+    QTest::newRow("one unnamed property") << true << "btnDeleteProperty"
+                                          << "You have not entered any properties to delete";
+    QTest::newRow("no unit") << true << "btnDeleteUnit"
+                             << "You have not entered any units to delete";
 }
 
 void TestUnitWindow::nothingToDelete() {
@@ -280,8 +306,9 @@ void TestUnitWindow::defaultOnlyWithUnits() {
 
 void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
-                                        {{QStringLiteral("PhoneNumber"), QStringLiteral("555-1234")}});
+    const qint64 property =
+        addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
+                    {{QStringLiteral("PhoneNumber"), QStringLiteral("555-1234")}});
     addUnit(property, QStringLiteral("B1"), {{QStringLiteral("SingleRooms"), 4}});
     addUnit(property, QStringLiteral("B2"), {{QStringLiteral("Pool"), 1}});
     TfrmData& data = *env.data();
@@ -290,9 +317,10 @@ void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
     env.platform.expectModal([&](QDialog* dialog) {
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
         typeAmount(dialog, QStringLiteral("ntmskSSRentDouble"), QStringLiteral("310"));
-        env.platform.expectQuestion(QStringLiteral("This action will apply the information on this screen to all the "
-                                                   "units in this property.\r\rThe process will overwrite"),
-                                    Platform::Yes);
+        env.platform.expectQuestion(
+            QStringLiteral("This action will apply the information on this screen to all the "
+                           "units in this property.\r\rThe process will overwrite"),
+            Platform::Yes);
         click(dialog, QStringLiteral("btnDefault"));
         const bool stillOpen = dialog->isVisible();
         click(dialog, QStringLiteral("btnCancel"));
@@ -301,12 +329,16 @@ void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
     click(&window, QStringLiteral("btnEditProperty"));
 
     QCOMPARE(env.platform.messageTexts().last(), QStringLiteral("Complete"));
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Unit WHERE COALESCE(SingleRooms, 0) = 0 AND DoubleRooms = 2 AND Pool = 0 "
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Unit WHERE COALESCE(SingleRooms, 0) = 0 AND "
+                                  "DoubleRooms = 2 AND Pool = 0 "
                                   "AND SSRentDouble = ? AND PhoneNumber = '555-####'"),
                    {Money::fromUnits(310).toDb()}),
              2);
     // The property itself was saved before its units took its values.
-    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("DoubleRooms")).toInt(), 2);
+    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property,
+                   QStringLiteral("DoubleRooms"))
+                 .toInt(),
+             2);
     QCOMPARE(data.tblBuilding->state(), TableCursor::State::Browse);
 }
 
@@ -336,7 +368,9 @@ void TestUnitWindow::propertyNeedsOwner() {
     QCOMPARE(shownSelection, -1);
     QCOMPARE(env.platform.messages.first().text, QStringLiteral("Please specify the owner of this property"));
     QCOMPARE(env.platform.messages.first().icon, Platform::Icon::Error);
-    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property, QStringLiteral("LandlordID")).toLongLong(),
+    QCOMPARE(field(QStringLiteral("Building"), QStringLiteral("BuildingID"), property,
+                   QStringLiteral("LandlordID"))
+                 .toLongLong(),
              second);
 }
 
@@ -365,9 +399,10 @@ void TestUnitWindow::newOwnerFromPropertyDialog() {
 
     QCOMPARE(selected, QStringLiteral("Ames, Ann"));
     QCOMPARE(data.sqlOwner->text(QStringLiteral("LastName")), QStringLiteral("Ames"));
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building INNER JOIN Landlord ON Building.LandlordID = "
-                                  "Landlord.LandlordID WHERE Building.Name = 'Cedar Court' AND Landlord.LastName = 'Ames' "
-                                  "AND Landlord.TypeCode = 2")),
+    QCOMPARE(count(QStringLiteral(
+                 "SELECT COUNT(*) FROM Building INNER JOIN Landlord ON Building.LandlordID = "
+                 "Landlord.LandlordID WHERE Building.Name = 'Cedar Court' AND Landlord.LastName = 'Ames' "
+                 "AND Landlord.TypeCode = 2")),
              1);
     QCOMPARE(data.tblBuilding->text(QStringLiteral("Name")), QStringLiteral("Cedar Court"));
 }
@@ -390,15 +425,17 @@ void TestUnitWindow::contextMenusFollowEntries() {
     QCOMPARE(enabledItems(QStringLiteral("mnuUnit")), QStringList({"New Unit", "Cancel"}));
     QVERIFY(!child<QPushButton>(&window, QStringLiteral("btnEditProperty"))->isEnabled());
 
-    const qint64 property = addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
-                                        {{QStringLiteral("Unactive"), 1}});
+    const qint64 property =
+        addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")),
+                    {{QStringLiteral("Unactive"), 1}});
     addUnit(property, QStringLiteral("B1"));
     window.hide();
     showRentals(env, window);
     QCOMPARE(enabledItems(QStringLiteral("mnuProperty")),
              QStringList({"New Unit in this Property", "New Property", "Edit Property", "Delete Property",
                           "Activate Property", "Cancel"}));
-    QCOMPARE(enabledItems(QStringLiteral("mnuUnit")), QStringList({"New Unit", "Edit Unit", "Delete Unit", "Cancel"}));
+    QCOMPARE(enabledItems(QStringLiteral("mnuUnit")),
+             QStringList({"New Unit", "Edit Unit", "Delete Unit", "Cancel"}));
     screenshot(&window, QStringLiteral("rentals-window"));
     QVERIFY(child<QPushButton>(&window, QStringLiteral("btnEditProperty"))->isEnabled());
     QVERIFY(child<QPushButton>(&window, QStringLiteral("btnDeleteUnit"))->isEnabled());
@@ -406,7 +443,8 @@ void TestUnitWindow::contextMenusFollowEntries() {
 
 void TestUnitWindow::closingRefreshesRentalLists() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     TfrmData& data = *env.data();
     TfrmUnit window(data);
     QStringList order;
