@@ -1,0 +1,70 @@
+#include "people/management_agreement_terms.h"
+
+#include "data/program_settings.h"
+#include "data/table_cursor.h"
+#include "people/management_agreement_seasons.h"
+
+const std::array<QString, ManagementAgreementTerms::ItemCount> ManagementAgreementTerms::ItemCaptions = {
+    QStringLiteral("Rent"),     QStringLiteral("Utilities"),       QStringLiteral("Other Receipts"),
+    QStringLiteral("Deposits"), QStringLiteral("Management Fees"), QStringLiteral("Property Expenses")};
+
+const std::array<QString, ManagementAgreementTerms::ItemCount> ManagementAgreementTerms::RetainsFields = {
+    QStringLiteral("ManagerRetainsRent"),           QStringLiteral("ManagerRetainsUtilities"),
+    QStringLiteral("ManagerRetainsFees"),           QStringLiteral("ManagerRetainsDeposits"),
+    QStringLiteral("ManagerRetainsManagementFees"), QStringLiteral("ManagerRetainsExpenses")};
+
+const std::array<QString, ManagementAgreementTerms::FeeCount> ManagementAgreementTerms::FeeFields = {
+    QStringLiteral("FeePerMonth"), QStringLiteral("FeePerProperty"), QStringLiteral("FeePerUnit"),
+    QStringLiteral("FeePerBedroom"), QStringLiteral("FeePerRental")};
+
+namespace {
+const QString FeePerRentField = QStringLiteral("FeePerRent");
+const QString FeePerOtherField = QStringLiteral("FeePerOther");
+} // namespace
+
+ManagementAgreementTerms ManagementAgreementTerms::ofCurrentOwner(const Dataset& owners) {
+    ManagementAgreementTerms terms;
+    const bool hasOwner = !owners.isEmpty();
+    terms.ssBeginMonth = ManagementAgreementSeasons::effectiveMonth(
+        hasOwner ? owners.integer(QStringLiteral("SSBeginMonth")) : 0, programSettings().DefaultSSBeginMonth);
+    terms.fwBeginMonth = ManagementAgreementSeasons::effectiveMonth(
+        hasOwner ? owners.integer(QStringLiteral("FWBeginMonth")) : 0, programSettings().DefaultFWBeginMonth);
+    if (!hasOwner)
+        return terms;
+    for (int item = 0; item < ItemCount; ++item)
+        terms.retainedByManager[item] = owners.flag(RetainsFields[item]);
+    for (int fee = 0; fee < FeeCount; ++fee)
+        terms.fees[fee] = owners.money(FeeFields[fee]);
+    terms.feePerRentPercent = percentOf(owners.value(FeePerRentField).toDouble());
+    terms.feePerOtherPercent = percentOf(owners.value(FeePerOtherField).toDouble());
+    return terms;
+}
+
+void ManagementAgreementTerms::writeFlagsAndFees(TableCursor& owners) const {
+    for (int item = 0; item < ItemCount; ++item)
+        owners.setField(RetainsFields[item], retainedByManager[item] ? 1 : 0);
+    for (int fee = 0; fee < FeeCount; ++fee)
+        owners.setField(FeeFields[fee], fees[fee].toDb());
+    owners.setField(FeePerRentField, fractionOf(feePerRentPercent));
+    owners.setField(FeePerOtherField, fractionOf(feePerOtherPercent));
+}
+
+bool ManagementAgreementTerms::chargesAnyFee() const {
+    for (const Money& fee : fees)
+        if (fee > Money())
+            return true;
+    return feePerRentPercent.units() > 0 || feePerOtherPercent.units() > 0;
+}
+
+double ManagementAgreementTerms::fractionOf(const ScaledDecimal& percent) {
+    // Whole units over a power of ten: one correctly rounded division, so
+    // 8.5 % becomes the same double as the literal 0.085.
+    double divisor = 100.0;
+    for (int place = 0; place < percent.places(); ++place)
+        divisor *= 10.0;
+    return double(percent.units()) / divisor;
+}
+
+ScaledDecimal ManagementAgreementTerms::percentOf(double fraction) {
+    return ScaledDecimal::fromDouble(fraction * 100.0, PercentPlaces);
+}
