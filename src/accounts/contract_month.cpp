@@ -9,34 +9,46 @@
 #include "data/sql.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace {
 
 // The tenant's contracts of the rent period (their dates overlap it, or their
 // complex schedule has a row due in it) with the owner's season months, the
-// schedule rows due in the period and the month's payments, in one statement.
+// schedule rows due in the period and the month's payments summed, in one
+// statement.
 QString monthStatement() {
     return Sql::lines(
-        {QStringLiteral("SELECT Contract.ContractID, Contract.TenantID, Building.Name AS BuildingName, "
-                        "Contract.BuildingID, Unit.Name AS UnitName, Contract.UnitID, Contract.BeginDate, "
-                        "Contract.EndDate, Contract.SSRent, Contract.FWRent, Building.LandlordID, Contract.Complex, "
-                        "Landlord.SSBeginMonth AS OwnerSSBeginMonth, Landlord.FWBeginMonth AS OwnerFWBeginMonth,"),
-         QStringLiteral("(SELECT SUM(RentAmount) FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
-                        "Contract.ContractID) AND (DueDate <= :PeriodEnd) AND (DueDate >= :PeriodStart)) AS "
-                        "ScheduledRent, Paid.RentPaid, Paid.FullPayments, Paid.LateFeeHandled"),
-         QStringLiteral("FROM (((Contract INNER JOIN Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN "
-                        "Unit ON (Unit.UnitID = Contract.UnitID) AND (Building.BuildingID = Unit.BuildingID)) "
-                        "LEFT JOIN Landlord ON Landlord.LandlordID = Building.LandlordID)"),
-         QStringLiteral("LEFT JOIN (SELECT ContractID, SUM(RentAmount) AS RentPaid, "
-                        "SUM(CASE WHEN COALESCE(PartialPayment, 0) = 0 THEN 1 ELSE 0 END) AS FullPayments, "
-                        "MAX(CASE WHEN COALESCE(IgnoreLateFee, 0) <> 0 THEN 1 ELSE 0 END) AS LateFeeHandled "
-                        "FROM Payment WHERE MonthID=:MonthID AND Year=:YearID AND TenantID=:TenantID "
-                        "GROUP BY ContractID) AS Paid ON Paid.ContractID = Contract.ContractID"),
+        {QStringLiteral(
+             "SELECT Contract.ContractID, Contract.TenantID, Building.Name AS BuildingName, "
+             "Contract.BuildingID, Unit.Name AS UnitName, Contract.UnitID, Contract.BeginDate, "
+             "Contract.EndDate, Contract.SSRent, Contract.FWRent, Building.LandlordID, Contract.Complex, "
+             "Landlord.SSBeginMonth AS OwnerSSBeginMonth, Landlord.FWBeginMonth AS OwnerFWBeginMonth,"),
+         QStringLiteral(
+             "(SELECT SUM(RentAmount) FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
+             "Contract.ContractID) AND (DueDate <= :PeriodEnd) AND (DueDate >= :PeriodStart)) AS "
+             "ScheduledRent,"),
+         QStringLiteral(
+             "SUM(Payment.RentAmount) AS RentPaid, "
+             "SUM(CASE WHEN Payment.PaymentID IS NOT NULL AND COALESCE(Payment.PartialPayment, 0) = 0 "
+             "THEN 1 ELSE 0 END) AS FullPayments, "
+             "MAX(CASE WHEN COALESCE(Payment.IgnoreLateFee, 0) <> 0 THEN 1 ELSE 0 END) AS LateFeeHandled"),
+         QStringLiteral(
+             "FROM (((Contract INNER JOIN Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN "
+             "Unit ON (Unit.UnitID = Contract.UnitID) AND (Building.BuildingID = Unit.BuildingID)) "
+             "LEFT JOIN Landlord ON Landlord.LandlordID = Building.LandlordID)"),
+         QStringLiteral(
+             "LEFT JOIN Payment ON (Payment.ContractID = Contract.ContractID) AND (Payment.MonthID=:MonthID) "
+             "AND (Payment.Year=:YearID) AND (Payment.TenantID=:TenantID)"),
          QStringLiteral("WHERE (Contract.TenantID=:TenantID) AND ((Contract.BeginDate <= :PeriodEnd) AND "
                         "(Contract.EndDate >= :PeriodStart) OR"),
-         QStringLiteral("EXISTS (SELECT ContractID FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
-                        "Contract.ContractID) AND (DueDate >= :PeriodStart) AND (DueDate <= :PeriodEnd)))"),
+         QStringLiteral(
+             "EXISTS (SELECT ContractID FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
+             "Contract.ContractID) AND (DueDate >= :PeriodStart) AND (DueDate <= :PeriodEnd)))"),
+         QStringLiteral("GROUP BY Contract.ContractID"),
          QStringLiteral("ORDER BY Contract.BeginDate, Contract.ContractID;")});
 }
 
@@ -48,6 +60,57 @@ QString monthStatement() {
 }
 
 } // namespace
+
+// The prepared month statement with the places of its columns, found once.
+class MonthStatement {
+public:
+    MonthStatement() : m_query(Connections::main()) {
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(monthStatement()))
+            raise(m_query.lastError());
+    }
+
+    std::vector<ContractMonthInput> read(qint64 tenantId, int month, int year, const RentPeriod& period) {
+        m_query.bindValue(QStringLiteral(":PeriodStart"), period.startSerial);
+        m_query.bindValue(QStringLiteral(":PeriodEnd"), period.endSerial);
+        m_query.bindValue(QStringLiteral(":MonthID"), month);
+        m_query.bindValue(QStringLiteral(":YearID"), year);
+        m_query.bindValue(QStringLiteral(":TenantID"), tenantId);
+        if (!m_query.exec())
+            raise(m_query.lastError());
+        std::vector<ContractMonthInput> inputs;
+        while (m_query.next()) {
+            if (!m_columns)
+                m_columns.emplace(m_query.record());
+            inputs.push_back(m_columns->read(m_query));
+        }
+        m_query.finish();
+        return inputs;
+    }
+
+private:
+    struct Columns {
+        explicit Columns(const QSqlRecord& record)
+            : contract(record), scheduled(record.indexOf(QStringLiteral("ScheduledRent"))),
+              paid(record.indexOf(QStringLiteral("RentPaid"))),
+              fullPayments(record.indexOf(QStringLiteral("FullPayments"))),
+              lateFeeHandled(record.indexOf(QStringLiteral("LateFeeHandled"))) {}
+        ContractMonthInput read(const QSqlQuery& query) const {
+            ContractMonthInput input;
+            input.contract = contract.read(query);
+            input.scheduledRent = Money::fromDb(query.value(scheduled));
+            input.payments.paid = Money::fromDb(query.value(paid));
+            input.payments.closed = query.value(fullPayments).toInt() > 0;
+            input.payments.lateFeeHandled = query.value(lateFeeHandled).toInt() != 0;
+            return input;
+        }
+        RentContractReader contract;
+        int scheduled, paid, fullPayments, lateFeeHandled;
+    };
+
+    QSqlQuery m_query;
+    std::optional<Columns> m_columns;
+};
 
 QString TContractMonth::Row::dateRange() const {
     return Regional::formatShortDate(beginDate) + QStringLiteral(" - ") + Regional::formatShortDate(endDate);
@@ -79,8 +142,9 @@ void TContractMonth::Calculate() {
     m_rentBeginDay = m_period.rentBeginDay;
 
     const std::vector<ContractMonthInput> inputs =
-        m_snapshot && m_snapshot->covers(m_tenantId, m_year, m_month) ? m_snapshot->monthInputs(m_tenantId, m_period)
-                                                                      : readMonth();
+        m_snapshot && m_snapshot->covers(m_tenantId, m_year, m_month)
+            ? m_snapshot->monthInputs(m_tenantId, m_period)
+            : readMonth();
     m_contractCount = int(inputs.size());
     if (m_contractCount == 1)
         m_singleContractId = inputs.front().contract.contractId;
@@ -93,42 +157,9 @@ void TContractMonth::Calculate() {
 }
 
 std::vector<ContractMonthInput> TContractMonth::readMonth() {
-    if (!m_monthQuery) {
-        m_monthQuery = std::make_unique<QSqlQuery>(Connections::main());
-        m_monthQuery->setForwardOnly(true);
-        if (!m_monthQuery->prepare(monthStatement())) {
-            const QSqlError error = m_monthQuery->lastError();
-            m_monthQuery.reset();
-            raise(error);
-        }
-    }
-    QSqlQuery& query = *m_monthQuery;
-    query.bindValue(QStringLiteral(":PeriodStart"), m_period.startSerial);
-    query.bindValue(QStringLiteral(":PeriodEnd"), m_period.endSerial);
-    query.bindValue(QStringLiteral(":MonthID"), m_month);
-    query.bindValue(QStringLiteral(":YearID"), m_year);
-    query.bindValue(QStringLiteral(":TenantID"), m_tenantId);
-    if (!query.exec())
-        raise(query.lastError());
-
-    std::vector<ContractMonthInput> inputs;
-    const QSqlRecord record = query.record();
-    const RentContractReader reader(record);
-    const int scheduled = record.indexOf(QStringLiteral("ScheduledRent"));
-    const int paid = record.indexOf(QStringLiteral("RentPaid"));
-    const int fullPayments = record.indexOf(QStringLiteral("FullPayments"));
-    const int lateFeeHandled = record.indexOf(QStringLiteral("LateFeeHandled"));
-    while (query.next()) {
-        ContractMonthInput input;
-        input.contract = reader.read(query);
-        input.scheduledRent = Money::fromDb(query.value(scheduled));
-        input.payments.paid = Money::fromDb(query.value(paid));
-        input.payments.closed = query.value(fullPayments).toInt() > 0;
-        input.payments.lateFeeHandled = query.value(lateFeeHandled).toInt() != 0;
-        inputs.push_back(std::move(input));
-    }
-    query.finish();
-    return inputs;
+    if (!m_statement)
+        m_statement = std::make_unique<MonthStatement>();
+    return m_statement->read(m_tenantId, m_month, m_year, m_period);
 }
 
 TContractMonth::Row TContractMonth::computeRow(const ContractMonthInput& input) const {
@@ -137,7 +168,8 @@ TContractMonth::Row TContractMonth::computeRow(const ContractMonthInput& input) 
     row.contractId = contract.contractId;
     row.buildingId = contract.buildingId;
     row.occupancyDays = RentRules::occupancyDays(contract, m_period);
-    const RentRules::MonthShare share = RentRules::occupancyShare(row.occupancyDays, m_period.days, m_roundRent);
+    const RentRules::MonthShare share =
+        RentRules::occupancyShare(row.occupancyDays, m_period.days, m_roundRent);
     row.occupancyRate = share.value();
     row.rentAmount =
         RentRules::rentAmount(contract, share, input.scheduledRent, m_month, m_ssBeginMonth, m_fwBeginMonth);

@@ -5,7 +5,6 @@
 #include "common/money.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QString>
 
 #include <memory>
@@ -13,6 +12,7 @@
 
 class RentSnapshot;
 struct ProgramSettings;
+class MonthStatement;
 
 // The rent of one tenant for one rent month: the tenant's contracts in the
 // period with their occupied days, rent, payments and rent still due, the
@@ -123,7 +123,7 @@ private:
     int m_rentBeginDay = 1;
 
     const RentSnapshot* m_snapshot = nullptr;
-    std::unique_ptr<QSqlQuery> m_monthQuery;
+    std::unique_ptr<MonthStatement> m_statement; // prepared at the first Calculate
 
     RentPeriod m_period;
     int m_contractCount = 0;

@@ -22,27 +22,30 @@ constexpr double AverageMonthDays = 365.0 / 12.0;
 QSqlQuery contractQuery(qint64 contractId) {
     return Sql::exec(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Contract.*, Landlord.SSBeginMonth AS OwnerSSBeginMonth, "
-                                   "Landlord.FWBeginMonth AS OwnerFWBeginMonth"),
-                    QStringLiteral("FROM ((Contract LEFT JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN "
-                                   "Building ON Building.BuildingID = Unit.BuildingID) LEFT JOIN Landlord ON "
-                                   "Landlord.LandlordID = Building.LandlordID"),
-                    QStringLiteral("WHERE Contract.ContractID=?")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Contract.*, Landlord.SSBeginMonth AS OwnerSSBeginMonth, "
+                            "Landlord.FWBeginMonth AS OwnerFWBeginMonth"),
+             QStringLiteral("FROM ((Contract LEFT JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN "
+                            "Building ON Building.BuildingID = Unit.BuildingID) LEFT JOIN Landlord ON "
+                            "Landlord.LandlordID = Building.LandlordID"),
+             QStringLiteral("WHERE Contract.ContractID=?")}),
         {contractId});
 }
 
 Money scheduleTotal(qint64 contractId) {
-    return Money::fromDb(Sql::scalar(Connections::main(),
-                                     Sql::lines({QStringLiteral("SELECT SUM(RentAmount) AS TotalRentDue"),
-                                                 QStringLiteral("FROM ContractComplexRent"),
-                                                 QStringLiteral("WHERE ContractID=?")}),
-                                     {contractId}));
+    return Money::fromDb(Sql::scalar(
+        Connections::main(),
+        Sql::lines({QStringLiteral("SELECT SUM(RentAmount) AS TotalRentDue"),
+                    QStringLiteral("FROM ContractComplexRent"), QStringLiteral("WHERE ContractID=?")}),
+        {contractId}));
 }
 
 Money seasonalTotal(const RentContract& contract) {
     const ProgramSettings& settings = programSettings();
-    const int ssBegin = contract.ownerSSBeginMonth != 0 ? contract.ownerSSBeginMonth : Season::defaultBeginMonth(QStringLiteral("SS"));
-    const int fwBegin = contract.ownerFWBeginMonth != 0 ? contract.ownerFWBeginMonth : Season::defaultBeginMonth(QStringLiteral("FW"));
+    const int ssBegin = contract.ownerSSBeginMonth != 0 ? contract.ownerSSBeginMonth
+                                                        : Season::defaultBeginMonth(QStringLiteral("SS"));
+    const int fwBegin = contract.ownerFWBeginMonth != 0 ? contract.ownerFWBeginMonth
+                                                        : Season::defaultBeginMonth(QStringLiteral("FW"));
     const QDate begin = SerialDate::toDate(contract.beginDate);
     const QDate end = SerialDate::toDate(contract.endDate);
     const qint64 months = std::llround((contract.endDate - contract.beginDate) / AverageMonthDays);

@@ -30,8 +30,9 @@ std::optional<double> dueDate(const RentContract& contract, const RentPeriod& pe
 
 } // namespace
 
-Money compute(const RentContract& contract, const RentPeriod& period, Money tenantRentDue, bool lateFeeHandled,
-              const ScheduleLookup& earliestDueDate, const QDate& asOfDate, Money maxLateFee) {
+Money compute(const RentContract& contract, const RentPeriod& period, Money tenantRentDue,
+              bool lateFeeHandled, const ScheduleLookup& earliestDueDate, const QDate& asOfDate,
+              Money maxLateFee) {
     Money fee;
     if (period.isValid() && tenantRentDue > Money() && !lateFeeHandled) {
         if (const std::optional<double> due = dueDate(contract, period, earliestDueDate)) {
@@ -87,6 +88,7 @@ Money LateFeeDue(int month, int year, qint64 contractId, const QDate& asOfDate) 
     rentMonth.setMonth(month);
     rentMonth.setYear(year);
     rentMonth.Calculate();
-    return LateFee::compute(*contract, rentMonth.period(), rentMonth.TotalRentDue(), rentMonth.LateFeeHandled(),
-                            firstScheduledDueDate, asOfDate, programSettings().MaxLateFee);
+    return LateFee::compute(*contract, rentMonth.period(), rentMonth.TotalRentDue(),
+                            rentMonth.LateFeeHandled(), firstScheduledDueDate, asOfDate,
+                            programSettings().MaxLateFee);
 }

@@ -23,8 +23,9 @@ using ScheduleLookup = std::function<std::optional<double>(qint64 contractId, in
 
 // tenantRentDue and lateFeeHandled are the results of the tenant's rent month
 // (all the tenant's contracts in the period).
-Money compute(const RentContract& contract, const RentPeriod& period, Money tenantRentDue, bool lateFeeHandled,
-              const ScheduleLookup& earliestDueDate, const QDate& asOfDate, Money maxLateFee);
+Money compute(const RentContract& contract, const RentPeriod& period, Money tenantRentDue,
+              bool lateFeeHandled, const ScheduleLookup& earliestDueDate, const QDate& asOfDate,
+              Money maxLateFee);
 
 } // namespace LateFee
 

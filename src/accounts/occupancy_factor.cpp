@@ -34,5 +34,6 @@ RentRules::MonthShare share(int year, int month, bool roundRent, const QDate& en
 } // namespace OccupancyFactors
 
 double OccupancyFactor(int year, int month, bool roundRent, const QDate& endDate, const QDate& beginDate) {
-    return OccupancyFactors::share(year, month, roundRent, endDate, beginDate, programSettings().RentBeginDay).value();
+    return OccupancyFactors::share(year, month, roundRent, endDate, beginDate, programSettings().RentBeginDay)
+        .value();
 }

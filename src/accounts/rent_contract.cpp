@@ -18,17 +18,20 @@ QDate RentContract::endDay() const {
 RentContractReader::RentContractReader(const QSqlRecord& record)
     : m_contractId(record.indexOf(QStringLiteral("ContractID"))),
       m_tenantId(record.indexOf(QStringLiteral("TenantID"))),
-      m_buildingId(record.indexOf(QStringLiteral("BuildingID"))), m_unitId(record.indexOf(QStringLiteral("UnitID"))),
+      m_buildingId(record.indexOf(QStringLiteral("BuildingID"))),
+      m_unitId(record.indexOf(QStringLiteral("UnitID"))),
       m_buildingName(record.indexOf(QStringLiteral("BuildingName"))),
       m_unitName(record.indexOf(QStringLiteral("UnitName"))),
-      m_beginDate(record.indexOf(QStringLiteral("BeginDate"))), m_endDate(record.indexOf(QStringLiteral("EndDate"))),
+      m_beginDate(record.indexOf(QStringLiteral("BeginDate"))),
+      m_endDate(record.indexOf(QStringLiteral("EndDate"))),
       m_ssRent(record.indexOf(QStringLiteral("SSRent"))), m_fwRent(record.indexOf(QStringLiteral("FWRent"))),
       m_complex(record.indexOf(QStringLiteral("Complex"))),
       m_ownerSS(record.indexOf(QStringLiteral("OwnerSSBeginMonth"))),
       m_ownerFW(record.indexOf(QStringLiteral("OwnerFWBeginMonth"))),
       m_rentDueDay(record.indexOf(QStringLiteral("RentDueDay"))),
       m_gracePeriodDays(record.indexOf(QStringLiteral("GracePeriodDays"))),
-      m_lateFee(record.indexOf(QStringLiteral("LateFee"))), m_dailyLateFee(record.indexOf(QStringLiteral("DailyLateFee"))),
+      m_lateFee(record.indexOf(QStringLiteral("LateFee"))),
+      m_dailyLateFee(record.indexOf(QStringLiteral("DailyLateFee"))),
       m_listed(record.indexOf(QStringLiteral("ListedInRentMonth"))) {}
 
 namespace {

@@ -73,7 +73,8 @@ void RentDueCacheFiller::addContractItems(const RentSnapshot& snapshot, const Te
         item.firstName = tenant.firstName;
         item.month = month.month();
         item.year = month.year();
-        item.monthName = m_shortMonthNames ? Regional::monthAbbreviation(item.month) : Regional::monthName(item.month);
+        item.monthName =
+            m_shortMonthNames ? Regional::monthAbbreviation(item.month) : Regional::monthName(item.month);
         item.rent = row->rentAmount;
         item.paid = row->rentPaid;
         item.due = row->rentDue;
@@ -95,12 +96,13 @@ void RentDueCacheFiller::write(const QList<RentDueItem>& items) {
     const QSqlDatabase cache = Connections::cache();
     Transaction transaction(cache);
     QSqlQuery insert(cache);
-    if (!insert.prepare(QStringLiteral("INSERT INTO RentDueCache (TenantID, ContractID, LastName, FirstName, MonthName, "
-                                       "Month, Year, Rent, Paid, Due, LateFee) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+    if (!insert.prepare(QStringLiteral(
+            "INSERT INTO RentDueCache (TenantID, ContractID, LastName, FirstName, MonthName, "
+            "Month, Year, Rent, Paid, Due, LateFee) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         throw DbError(insert.lastError().databaseText());
     for (const RentDueItem& item : items) {
-        const QVariantList values = {item.tenantId, item.contractId, item.lastName,     item.firstName,
-                                     item.monthName, item.month,      item.year,         item.rent.toDb(),
+        const QVariantList values = {item.tenantId,    item.contractId, item.lastName,      item.firstName,
+                                     item.monthName,   item.month,      item.year,          item.rent.toDb(),
                                      item.paid.toDb(), item.due.toDb(), item.lateFee.toDb()};
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, values[i]);
@@ -117,8 +119,8 @@ void RentDueCacheFiller::clear() {
         Sql::exec(Connections::cache(), QStringLiteral("DELETE FROM RentDueCache"));
 }
 
-void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName, bool includeAllMonths,
-                          bool shortMonthNames) {
+void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName,
+                          bool includeAllMonths, bool shortMonthNames) {
     RentDueCacheFiller filler;
     filler.setIncludeAllMonths(includeAllMonths);
     filler.setShortMonthNames(shortMonthNames);

@@ -75,5 +75,5 @@ private:
 
 // Appends the tenant's rows to the rent-due cache (callers empty it first with
 // RentDueCacheFiller::clear or the data module's ClearRentDueItems).
-void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName, bool includeAllMonths,
-                          bool shortMonthNames);
+void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName,
+                          bool includeAllMonths, bool shortMonthNames);

@@ -41,7 +41,7 @@ void RentSnapshot::clear() {
 void RentSnapshot::loadAll(const std::optional<Months>& months) {
     clear();
     m_allTenants = true;
-    load(QStringLiteral("1=1"), QStringLiteral("1=1"), months);
+    load(QStringLiteral("1=1"), QStringLiteral("1=1"), months, true);
 }
 
 void RentSnapshot::loadTenants(const QList<qint64>& tenantIds, const std::optional<Months>& months) {
@@ -50,12 +50,12 @@ void RentSnapshot::loadTenants(const QList<qint64>& tenantIds, const std::option
     if (tenantIds.isEmpty())
         return;
     const QString list = integerList(tenantIds);
-    load(QStringLiteral("Contract.TenantID IN (%1)").arg(list), QStringLiteral("Payment.TenantID IN (%1)").arg(list),
-         months);
+    load(QStringLiteral("Contract.TenantID IN (%1)").arg(list),
+         QStringLiteral("Payment.TenantID IN (%1)").arg(list), months, false);
 }
 
 void RentSnapshot::load(const QString& contractTenantFilter, const QString& paymentTenantFilter,
-                        const std::optional<Months>& months) {
+                        const std::optional<Months>& months, bool everyTenant) {
     QString contractWindow;
     QString scheduleWindow;
     QString paymentWindow;
@@ -64,17 +64,30 @@ void RentSnapshot::load(const QString& contractTenantFilter, const QString& paym
         m_lastMonthIndex = RentPeriod::monthIndexOf(months->lastYear, months->lastMonth);
         const QDate lastMonth(months->lastYear, months->lastMonth, 1);
         const int from = SerialDate::fromDate(QDate(months->firstYear, months->firstMonth, 1));
-        const int to = SerialDate::fromDate(lastMonth.addDays(lastMonth.daysInMonth() - 1)) + LongestPeriodOverhang;
-        contractWindow = QStringLiteral(
-                             " AND (((Contract.BeginDate <= %2) AND (Contract.EndDate >= %1)) OR EXISTS "
-                             "(SELECT ContractID FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
-                             "Contract.ContractID) AND (DueDate >= %1) AND (DueDate <= %2)))")
-                             .arg(from)
-                             .arg(to);
-        scheduleWindow = QStringLiteral(" AND (ContractComplexRent.DueDate >= %1) AND (ContractComplexRent.DueDate <= %2)")
-                             .arg(from)
-                             .arg(to);
-        paymentWindow = QStringLiteral(" AND ((Payment.Year * 12 + Payment.MonthID - 1) BETWEEN %1 AND %2)")
+        const int to =
+            SerialDate::fromDate(lastMonth.addDays(lastMonth.daysInMonth() - 1)) + LongestPeriodOverhang;
+        // For every tenant the schedule rows of the window are gathered once; for
+        // a few tenants only their own contracts' rows are looked up.
+        const QString scheduled =
+            everyTenant
+                ? QStringLiteral("Contract.ContractID IN (SELECT ContractID FROM ContractComplexRent WHERE "
+                                 "(DueDate >= %1) AND (DueDate <= %2))")
+                : QStringLiteral("EXISTS (SELECT ContractID FROM ContractComplexRent WHERE "
+                                 "(ContractComplexRent.ContractID = Contract.ContractID) AND (DueDate >= %1) "
+                                 "AND (DueDate <= %2))");
+        contractWindow =
+            QStringLiteral(" AND (((Contract.BeginDate <= %2) AND (Contract.EndDate >= %1)) OR %3)")
+                .arg(from)
+                .arg(to)
+                .arg(scheduled.arg(from).arg(to));
+        scheduleWindow =
+            QStringLiteral(" AND (ContractComplexRent.DueDate >= %1) AND (ContractComplexRent.DueDate <= %2)")
+                .arg(from)
+                .arg(to);
+        paymentWindow = QStringLiteral(" AND (Payment.Year BETWEEN %1 AND %2) AND ((Payment.Year * 12 + "
+                                       "Payment.MonthID - 1) BETWEEN %3 AND %4)")
+                            .arg(months->firstYear)
+                            .arg(months->lastYear)
                             .arg(m_firstMonthIndex)
                             .arg(m_lastMonthIndex);
     } else {
@@ -89,15 +102,17 @@ void RentSnapshot::load(const QString& contractTenantFilter, const QString& paym
 void RentSnapshot::readContracts(const QString& tenantFilter, const QString& windowFilter) {
     QSqlQuery query = Sql::exec(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.TenantID, Building.Name AS BuildingName, "
-                                   "Contract.BuildingID, Unit.Name AS UnitName, Contract.UnitID, Contract.BeginDate, "
-                                   "Contract.EndDate, Contract.SSRent, Contract.FWRent, Contract.Complex, "
-                                   "Landlord.SSBeginMonth AS OwnerSSBeginMonth, Landlord.FWBeginMonth AS "
-                                   "OwnerFWBeginMonth, Contract.RentDueDay, Contract.GracePeriodDays, Contract.LateFee, "
-                                   "Contract.DailyLateFee, (Unit.UnitID IS NOT NULL) AS ListedInRentMonth"),
-                    QStringLiteral("FROM ((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
-                                   "LEFT JOIN Unit ON (Unit.UnitID = Contract.UnitID) AND (Building.BuildingID = "
-                                   "Unit.BuildingID)) LEFT JOIN Landlord ON Landlord.LandlordID = Building.LandlordID"),
+        Sql::lines({QStringLiteral(
+                        "SELECT Contract.ContractID, Contract.TenantID, Building.Name AS BuildingName, "
+                        "Contract.BuildingID, Unit.Name AS UnitName, Contract.UnitID, Contract.BeginDate, "
+                        "Contract.EndDate, Contract.SSRent, Contract.FWRent, Contract.Complex, "
+                        "Landlord.SSBeginMonth AS OwnerSSBeginMonth, Landlord.FWBeginMonth AS "
+                        "OwnerFWBeginMonth, Contract.RentDueDay, Contract.GracePeriodDays, Contract.LateFee, "
+                        "Contract.DailyLateFee, (Unit.UnitID IS NOT NULL) AS ListedInRentMonth"),
+                    QStringLiteral(
+                        "FROM ((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
+                        "LEFT JOIN Unit ON (Unit.UnitID = Contract.UnitID) AND (Building.BuildingID = "
+                        "Unit.BuildingID)) LEFT JOIN Landlord ON Landlord.LandlordID = Building.LandlordID"),
                     QStringLiteral("WHERE (%1)%2").arg(tenantFilter, windowFilter),
                     QStringLiteral("ORDER BY Contract.TenantID, Contract.ContractID;")}));
     const RentContractReader reader(query.record());
@@ -116,12 +131,14 @@ void RentSnapshot::readContracts(const QString& tenantFilter, const QString& win
 void RentSnapshot::readSchedule(const QString& tenantFilter, const QString& windowFilter) {
     QSqlQuery query = Sql::exec(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT ContractComplexRent.ContractID, ContractComplexRent.DueDate, "
-                                   "ContractComplexRent.RentAmount"),
-                    QStringLiteral("FROM ContractComplexRent INNER JOIN Contract ON Contract.ContractID = "
-                                   "ContractComplexRent.ContractID"),
-                    QStringLiteral("WHERE (%1) AND (ContractComplexRent.DueDate IS NOT NULL)%2").arg(tenantFilter, windowFilter),
-                    QStringLiteral("ORDER BY ContractComplexRent.ContractID, ContractComplexRent.DueDate;")}));
+        Sql::lines(
+            {QStringLiteral("SELECT ContractComplexRent.ContractID, ContractComplexRent.DueDate, "
+                            "ContractComplexRent.RentAmount"),
+             QStringLiteral("FROM ContractComplexRent INNER JOIN Contract ON Contract.ContractID = "
+                            "ContractComplexRent.ContractID"),
+             QStringLiteral("WHERE (%1) AND (ContractComplexRent.DueDate IS NOT NULL)%2")
+                 .arg(tenantFilter, windowFilter),
+             QStringLiteral("ORDER BY ContractComplexRent.ContractID, ContractComplexRent.DueDate;")}));
     while (query.next()) {
         const qint64 contractId = query.value(0).toLongLong();
         const int index = int(m_schedule.size());
@@ -136,15 +153,18 @@ void RentSnapshot::readSchedule(const QString& tenantFilter, const QString& wind
 void RentSnapshot::readPayments(const QString& tenantFilter, const QString& windowFilter) {
     QSqlQuery query = Sql::exec(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Payment.TenantID, Payment.ContractID, Payment.Year, Payment.MonthID, "
-                                   "SUM(Payment.RentAmount) AS RentPaid, "
-                                   "SUM(CASE WHEN COALESCE(Payment.PartialPayment, 0) = 0 THEN 1 ELSE 0 END) AS "
-                                   "FullPayments, "
-                                   "MAX(CASE WHEN COALESCE(Payment.IgnoreLateFee, 0) <> 0 THEN 1 ELSE 0 END) AS "
-                                   "LateFeeHandled"),
-                    QStringLiteral("FROM Payment"),
-                    QStringLiteral("WHERE (%1) AND (Payment.ContractID IS NOT NULL)%2").arg(tenantFilter, windowFilter),
-                    QStringLiteral("GROUP BY Payment.TenantID, Payment.ContractID, Payment.Year, Payment.MonthID;")}));
+        Sql::lines(
+            {QStringLiteral("SELECT Payment.TenantID, Payment.ContractID, Payment.Year, Payment.MonthID, "
+                            "SUM(Payment.RentAmount) AS RentPaid, "
+                            "SUM(CASE WHEN COALESCE(Payment.PartialPayment, 0) = 0 THEN 1 ELSE 0 END) AS "
+                            "FullPayments, "
+                            "MAX(CASE WHEN COALESCE(Payment.IgnoreLateFee, 0) <> 0 THEN 1 ELSE 0 END) AS "
+                            "LateFeeHandled"),
+             QStringLiteral("FROM Payment"),
+             QStringLiteral("WHERE (%1) AND (Payment.ContractID IS NOT NULL)%2")
+                 .arg(tenantFilter, windowFilter),
+             QStringLiteral(
+                 "GROUP BY Payment.TenantID, Payment.ContractID, Payment.Year, Payment.MonthID;")}));
     while (query.next()) {
         const PaymentKey key{query.value(0).toLongLong(), query.value(1).toLongLong(),
                              RentPeriod::monthIndexOf(query.value(2).toInt(), query.value(3).toInt())};
@@ -193,7 +213,8 @@ std::vector<ContractMonthInput> RentSnapshot::monthInputs(qint64 tenantId, const
         if (!contract.listedInRentMonth)
             continue;
         bool scheduledInPeriod = false;
-        const Money scheduled = scheduledRent(contract.contractId, period.startSerial, period.endSerial, &scheduledInPeriod);
+        const Money scheduled =
+            scheduledRent(contract.contractId, period.startSerial, period.endSerial, &scheduledInPeriod);
         if (!contract.overlaps(period.startSerial, period.endSerial) && !scheduledInPeriod)
             continue;
         inputs.push_back({contract, scheduled, payments(tenantId, contract.contractId, period.monthIndex())});

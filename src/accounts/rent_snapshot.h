@@ -72,7 +72,7 @@ private:
 
     void clear();
     void load(const QString& contractTenantFilter, const QString& paymentTenantFilter,
-              const std::optional<Months>& months);
+              const std::optional<Months>& months, bool everyTenant);
     void readContracts(const QString& tenantFilter, const QString& windowFilter);
     void readSchedule(const QString& tenantFilter, const QString& windowFilter);
     void readPayments(const QString& tenantFilter, const QString& windowFilter);

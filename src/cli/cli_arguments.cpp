@@ -12,7 +12,8 @@ const QList<CommandSpec>& commands() {
     static const QList<CommandSpec> list = {
         {"rent", {QStringLiteral("tenant"), QStringLiteral("month"), QStringLiteral("year")}, {}},
         {"late-fee",
-         {QStringLiteral("contract"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("as-of")},
+         {QStringLiteral("contract"), QStringLiteral("month"), QStringLiteral("year"),
+          QStringLiteral("as-of")},
          {}},
         {"contract-total", {QStringLiteral("contract")}, {}},
         {"rent-due-cache",
@@ -113,23 +114,22 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
 }
 
 QString CliArguments::usage() {
-    return QStringLiteral(
-        "Usage: marvane-cli [--data-dir DIR] [--today YYYY-MM-DD] COMMAND [OPTIONS]\n"
-        "\n"
-        "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
-        "program's settings and prints JSON. Money is written as a decimal string with\n"
-        "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-        "today. The main database is never written.\n"
-        "\n"
-        "Commands:\n"
-        "  rent --tenant ID --month M --year Y\n"
-        "      The tenant's contracts in the rent period with occupancy, rent, payments\n"
-        "      and rent due.\n"
-        "  late-fee --contract ID --month M --year Y --as-of YYYY-MM-DD\n"
-        "      The late fee of the contract for the month as of the day.\n"
-        "  contract-total --contract ID\n"
-        "      The contract's total rent over its term.\n"
-        "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
-        "      Empties the rent-due cache, fills it for the tenant as the program does\n"
-        "      and prints its rows.\n");
+    return QStringLiteral("Usage: marvane-cli [--data-dir DIR] [--today YYYY-MM-DD] COMMAND [OPTIONS]\n"
+                          "\n"
+                          "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
+                          "program's settings and prints JSON. Money is written as a decimal string with\n"
+                          "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
+                          "today. The main database is never written.\n"
+                          "\n"
+                          "Commands:\n"
+                          "  rent --tenant ID --month M --year Y\n"
+                          "      The tenant's contracts in the rent period with occupancy, rent, payments\n"
+                          "      and rent due.\n"
+                          "  late-fee --contract ID --month M --year Y --as-of YYYY-MM-DD\n"
+                          "      The late fee of the contract for the month as of the day.\n"
+                          "  contract-total --contract ID\n"
+                          "      The contract's total rent over its term.\n"
+                          "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
+                          "      Empties the rent-due cache, fills it for the tenant as the program does\n"
+                          "      and prints its rows.\n");
 }

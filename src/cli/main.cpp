@@ -37,7 +37,8 @@ void openMainDatabase() {
 }
 
 void openCacheDatabase() {
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection, Connections::cacheFile());
+    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
+                              Connections::cacheFile());
 }
 
 int runCommand(const CliArguments& arguments) {

@@ -25,11 +25,13 @@ qint64 integerOption(const CliArguments& arguments, const QString& name, qint64 
 }
 
 int monthOption(const CliArguments& arguments) {
-    return int(integerOption(arguments, QStringLiteral("month"), 1, 12, QStringLiteral("a month from 1 to 12")));
+    return int(
+        integerOption(arguments, QStringLiteral("month"), 1, 12, QStringLiteral("a month from 1 to 12")));
 }
 
 int yearOption(const CliArguments& arguments) {
-    return int(integerOption(arguments, QStringLiteral("year"), 1, 9999, QStringLiteral("a year from 1 to 9999")));
+    return int(
+        integerOption(arguments, QStringLiteral("year"), 1, 9999, QStringLiteral("a year from 1 to 9999")));
 }
 
 QDate dateOption(const CliArguments& arguments, const QString& name) {
@@ -64,14 +66,16 @@ JsonValue contractJson(const TContractMonth::Row& row) {
         .insert(QStringLiteral("rentDue"), row.rentDue.toDecimalString())
         .insert(QStringLiteral("buildingName"), row.buildingName)
         .insert(QStringLiteral("unitName"), row.unitName)
-        .insert(QStringLiteral("dateRange"), isoDate(row.beginDate) + QStringLiteral(" - ") + isoDate(row.endDate));
+        .insert(QStringLiteral("dateRange"),
+                isoDate(row.beginDate) + QStringLiteral(" - ") + isoDate(row.endDate));
     return contract;
 }
 
 JsonValue cacheRows() {
-    QSqlQuery query = Sql::exec(Connections::cache(),
-                                QStringLiteral("SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, "
-                                               "Year, Rent, Paid, Due, LateFee FROM RentDueCache ORDER BY rowid"));
+    QSqlQuery query =
+        Sql::exec(Connections::cache(),
+                  QStringLiteral("SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, "
+                                 "Year, Rent, Paid, Due, LateFee FROM RentDueCache ORDER BY rowid"));
     JsonValue rows = JsonValue::array();
     while (query.next()) {
         JsonValue row = JsonValue::object();
@@ -149,8 +153,9 @@ JsonValue contractTotal(const CliArguments& arguments) {
 
 JsonValue rentDueCache(const CliArguments& arguments) {
     const qint64 tenant = existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
-    QSqlQuery names = Sql::exec(Connections::main(),
-                                QStringLiteral("SELECT LastName, FirstName FROM Tenant WHERE TenantID = ?"), {tenant});
+    QSqlQuery names =
+        Sql::exec(Connections::main(),
+                  QStringLiteral("SELECT LastName, FirstName FROM Tenant WHERE TenantID = ?"), {tenant});
     names.next();
     const RentDueCacheFiller::Tenant named{tenant, names.value(0).toString(), names.value(1).toString()};
 

@@ -11,7 +11,8 @@
 // date that is not one. Its message is the one line marvane-cli prints.
 class CliError : public std::runtime_error {
 public:
-    explicit CliError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit CliError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

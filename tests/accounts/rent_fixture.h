@@ -37,12 +37,12 @@ inline Property addProperty(const QString& buildingName = QStringLiteral("Birch 
                                     {QStringLiteral("LastName"), QStringLiteral("Owner of ") + buildingName},
                                     {QStringLiteral("SSBeginMonth"), ownerSSBegin},
                                     {QStringLiteral("FWBeginMonth"), ownerFWBegin}});
-    property.buildingId = Sql::insert(db, QStringLiteral("Building"),
-                                      {{QStringLiteral("Name"), buildingName},
-                                       {QStringLiteral("LandlordID"), property.ownerId}});
-    property.unitId = Sql::insert(db, QStringLiteral("Unit"),
-                                  {{QStringLiteral("BuildingID"), property.buildingId},
-                                   {QStringLiteral("Name"), unitName}});
+    property.buildingId = Sql::insert(
+        db, QStringLiteral("Building"),
+        {{QStringLiteral("Name"), buildingName}, {QStringLiteral("LandlordID"), property.ownerId}});
+    property.unitId = Sql::insert(
+        db, QStringLiteral("Unit"),
+        {{QStringLiteral("BuildingID"), property.buildingId}, {QStringLiteral("Name"), unitName}});
     return property;
 }
 
@@ -112,7 +112,9 @@ inline qint64 addPayment(qint64 tenantId, qint64 contractId, int month, int year
 
 // Every result of two computations that must agree; empty when they do.
 inline QString difference(const TContractMonth& expected, const TContractMonth& actual) {
-    auto mismatch = [](const char* what) { return QStringLiteral("results differ in ") + QLatin1String(what); };
+    auto mismatch = [](const char* what) {
+        return QStringLiteral("results differ in ") + QLatin1String(what);
+    };
     if (expected.ContractCount() != actual.ContractCount())
         return mismatch("ContractCount");
     if (expected.SingleContractID() != actual.SingleContractID())
@@ -128,10 +130,10 @@ inline QString difference(const TContractMonth& expected, const TContractMonth& 
     for (std::size_t i = 0; i < expected.rows().size(); ++i) {
         const TContractMonth::Row& a = expected.rows()[i];
         const TContractMonth::Row& b = actual.rows()[i];
-        if (a.contractId != b.contractId || a.buildingId != b.buildingId || a.occupancyDays != b.occupancyDays ||
-            a.occupancyRate != b.occupancyRate || a.rentAmount != b.rentAmount || a.rentPaid != b.rentPaid ||
-            a.rentDue != b.rentDue || a.buildingName != b.buildingName || a.unitName != b.unitName ||
-            a.dateRange() != b.dateRange())
+        if (a.contractId != b.contractId || a.buildingId != b.buildingId ||
+            a.occupancyDays != b.occupancyDays || a.occupancyRate != b.occupancyRate ||
+            a.rentAmount != b.rentAmount || a.rentPaid != b.rentPaid || a.rentDue != b.rentDue ||
+            a.buildingName != b.buildingName || a.unitName != b.unitName || a.dateRange() != b.dateRange())
             return QStringLiteral("row %1 (contract %2) differs").arg(i).arg(a.contractId);
     }
     return QString();

@@ -69,28 +69,36 @@ void TestContractMonth::occupancy_data() {
     QTest::addColumn<QString>("rent");        // of 600.00 a month, exact share
     QTest::addColumn<QString>("roundedRent"); // with Round Rent
     const QDate june1(2005, 6, 1), june30(2005, 6, 30);
-    QTest::newRow("June, from 10 June") << 1 << 6 << QDate(2005, 6, 10) << QDate(2005, 8, 31) << june1 << june30
-                                        << 21 << 0.7 << 1.0 << "420.0000" << "600.0000";
-    QTest::newRow("June, to 12 June") << 1 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 12) << june1 << june30 << 12
-                                      << 0.4 << 0.0 << "240.0000" << "0.0000";
-    QTest::newRow("June, to 15 June: half stays half")
-        << 1 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 15) << june1 << june30 << 15 << 0.5 << 0.5 << "300.0000"
-        << "300.0000";
-    QTest::newRow("June, 16 of 30 days") << 1 << 6 << QDate(2005, 6, 15) << QDate(2005, 9, 1) << june1 << june30
-                                         << 16 << 16.0 / 30 << 1.0 << "320.0000" << "600.0000";
-    QTest::newRow("June, 14 of 30 days") << 1 << 6 << QDate(2005, 6, 17) << QDate(2005, 9, 1) << june1 << june30
-                                         << 14 << 14.0 / 30 << 0.0 << "280.0000" << "0.0000";
-    QTest::newRow("the whole calendar month") << 1 << 6 << june1 << june30 << june1 << june30 << 30 << 1.0 << 1.0
-                                              << "600.0000" << "600.0000";
+    QTest::newRow("June, from 10 June") << 1 << 6 << QDate(2005, 6, 10) << QDate(2005, 8, 31) << june1
+                                        << june30 << 21 << 0.7 << 1.0 << "420.0000"
+                                        << "600.0000";
+    QTest::newRow("June, to 12 June") << 1 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 12) << june1 << june30
+                                      << 12 << 0.4 << 0.0 << "240.0000"
+                                      << "0.0000";
+    QTest::newRow("June, to 15 June: half stays half") << 1 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 15)
+                                                       << june1 << june30 << 15 << 0.5 << 0.5 << "300.0000"
+                                                       << "300.0000";
+    QTest::newRow("June, 16 of 30 days") << 1 << 6 << QDate(2005, 6, 15) << QDate(2005, 9, 1) << june1
+                                         << june30 << 16 << 16.0 / 30 << 1.0 << "320.0000"
+                                         << "600.0000";
+    QTest::newRow("June, 14 of 30 days") << 1 << 6 << QDate(2005, 6, 17) << QDate(2005, 9, 1) << june1
+                                         << june30 << 14 << 14.0 / 30 << 0.0 << "280.0000"
+                                         << "0.0000";
+    QTest::newRow("the whole calendar month")
+        << 1 << 6 << june1 << june30 << june1 << june30 << 30 << 1.0 << 1.0 << "600.0000"
+        << "600.0000";
     QTest::newRow("begin day 15, March, from 1 April")
-        << 15 << 3 << QDate(2005, 4, 1) << QDate(2005, 12, 31) << QDate(2005, 3, 15) << QDate(2005, 4, 14) << 14
-        << 14.0 / 31 << 0.0 << "270.9677" << "0.0000";
+        << 15 << 3 << QDate(2005, 4, 1) << QDate(2005, 12, 31) << QDate(2005, 3, 15) << QDate(2005, 4, 14)
+        << 14 << 14.0 / 31 << 0.0 << "270.9677"
+        << "0.0000";
     QTest::newRow("begin day 15, March, to 20 March")
         << 15 << 3 << QDate(2005, 1, 1) << QDate(2005, 3, 20) << QDate(2005, 3, 15) << QDate(2005, 4, 14) << 6
-        << 6.0 / 31 << 0.0 << "116.1290" << "0.0000";
+        << 6.0 / 31 << 0.0 << "116.1290"
+        << "0.0000";
     QTest::newRow("begin day 31 is limited to 28 in February")
-        << 31 << 2 << QDate(2005, 1, 1) << QDate(2005, 12, 31) << QDate(2005, 2, 28) << QDate(2005, 3, 27) << 28
-        << 1.0 << 1.0 << "600.0000" << "600.0000";
+        << 31 << 2 << QDate(2005, 1, 1) << QDate(2005, 12, 31) << QDate(2005, 2, 28) << QDate(2005, 3, 27)
+        << 28 << 1.0 << 1.0 << "600.0000"
+        << "600.0000";
 }
 
 void TestContractMonth::occupancy() {
@@ -136,19 +144,39 @@ void TestContractMonth::rentAmountBySeason_data() {
     QTest::addColumn<QString>("fwRent");
     QTest::addColumn<QString>("rent");
     const QDate longAgo(2004, 1, 1);
-    QTest::newRow("FWRent 425.00 at 21/30 (April)") << 0 << 0 << 4 << QDate(2005, 4, 10) << "500" << "425"
+    QTest::newRow("FWRent 425.00 at 21/30 (April)") << 0 << 0 << 4 << QDate(2005, 4, 10) << "500"
+                                                    << "425"
                                                     << "297.5000";
-    QTest::newRow("SSRent 500.00 at 17/31 (July)") << 0 << 0 << 7 << QDate(2005, 7, 15) << "500" << "425"
+    QTest::newRow("SSRent 500.00 at 17/31 (July)") << 0 << 0 << 7 << QDate(2005, 7, 15) << "500"
+                                                   << "425"
                                                    << "274.1935";
-    QTest::newRow("defaults 5/9: April is FW") << 0 << 0 << 4 << longAgo << "500" << "425" << "425.0000";
-    QTest::newRow("defaults 5/9: May is SS") << 0 << 0 << 5 << longAgo << "500" << "425" << "500.0000";
-    QTest::newRow("defaults 5/9: August is SS") << 0 << 0 << 8 << longAgo << "500" << "425" << "500.0000";
-    QTest::newRow("defaults 5/9: September is FW") << 0 << 0 << 9 << longAgo << "500" << "425" << "425.0000";
-    QTest::newRow("owner 4/0: April is SS") << 4 << 0 << 4 << longAgo << "500" << "425" << "500.0000";
-    QTest::newRow("owner 4/0: September stays FW") << 4 << 0 << 9 << longAgo << "500" << "425" << "425.0000";
-    QTest::newRow("owner 4/0: March is FW") << 4 << 0 << 3 << longAgo << "500" << "425" << "425.0000";
-    QTest::newRow("owner 6/8: May is FW") << 6 << 8 << 5 << longAgo << "500" << "425" << "425.0000";
-    QTest::newRow("owner 6/8: August is FW") << 6 << 8 << 8 << longAgo << "500" << "425" << "425.0000";
+    QTest::newRow("defaults 5/9: April is FW") << 0 << 0 << 4 << longAgo << "500"
+                                               << "425"
+                                               << "425.0000";
+    QTest::newRow("defaults 5/9: May is SS") << 0 << 0 << 5 << longAgo << "500"
+                                             << "425"
+                                             << "500.0000";
+    QTest::newRow("defaults 5/9: August is SS") << 0 << 0 << 8 << longAgo << "500"
+                                                << "425"
+                                                << "500.0000";
+    QTest::newRow("defaults 5/9: September is FW") << 0 << 0 << 9 << longAgo << "500"
+                                                   << "425"
+                                                   << "425.0000";
+    QTest::newRow("owner 4/0: April is SS") << 4 << 0 << 4 << longAgo << "500"
+                                            << "425"
+                                            << "500.0000";
+    QTest::newRow("owner 4/0: September stays FW") << 4 << 0 << 9 << longAgo << "500"
+                                                   << "425"
+                                                   << "425.0000";
+    QTest::newRow("owner 4/0: March is FW") << 4 << 0 << 3 << longAgo << "500"
+                                            << "425"
+                                            << "425.0000";
+    QTest::newRow("owner 6/8: May is FW") << 6 << 8 << 5 << longAgo << "500"
+                                          << "425"
+                                          << "425.0000";
+    QTest::newRow("owner 6/8: August is FW") << 6 << 8 << 8 << longAgo << "500"
+                                             << "425"
+                                             << "425.0000";
 }
 
 void TestContractMonth::rentAmountBySeason() {
@@ -162,8 +190,10 @@ void TestContractMonth::rentAmountBySeason() {
     TestEnvironment env;
     programSettings().RoundRent = false;
     const qint64 tenant = addTenant();
-    const Property property = addProperty(QStringLiteral("Birch Hall"), QStringLiteral("1A"), ownerSS, ownerFW);
-    const qint64 contract = addContract(tenant, property, begin, QDate(2006, 12, 31), money(ssRent), money(fwRent));
+    const Property property =
+        addProperty(QStringLiteral("Birch Hall"), QStringLiteral("1A"), ownerSS, ownerFW);
+    const qint64 contract =
+        addContract(tenant, property, begin, QDate(2006, 12, 31), money(ssRent), money(fwRent));
 
     TContractMonth rentMonth;
     calculate(rentMonth, tenant, month, 2005);
@@ -183,14 +213,14 @@ void TestContractMonth::complexSchedule_data() {
         << QList<QDate>{QDate(2005, 6, 1), QDate(2005, 6, 20), QDate(2005, 7, 1), QDate(2005, 5, 31)}
         << QStringList{"300", "125.5", "999", "999"} << 1 << "425.5000" << 30;
     QTest::newRow("found outside its own dates by a row due in the period")
-        << QDate(2004, 9, 1) << QDate(2005, 5, 31) << QList<QDate>{QDate(2005, 6, 10)} << QStringList{"275"} << 1
-        << "275.0000" << 0;
+        << QDate(2004, 9, 1) << QDate(2005, 5, 31) << QList<QDate>{QDate(2005, 6, 10)} << QStringList{"275"}
+        << 1 << "275.0000" << 0;
     QTest::newRow("no row due in the period: nothing owed")
         << QDate(2005, 1, 1) << QDate(2005, 12, 31) << QList<QDate>{QDate(2005, 5, 1), QDate(2005, 7, 1)}
         << QStringList{"300", "300"} << 1 << "0.0000" << 30;
     QTest::newRow("neither dates nor rows in the period: not found")
-        << QDate(2004, 9, 1) << QDate(2005, 5, 31) << QList<QDate>{QDate(2005, 7, 1)} << QStringList{"300"} << 0
-        << "0.0000" << 0;
+        << QDate(2004, 9, 1) << QDate(2005, 5, 31) << QList<QDate>{QDate(2005, 7, 1)} << QStringList{"300"}
+        << 0 << "0.0000" << 0;
 }
 
 void TestContractMonth::complexSchedule() {
@@ -226,15 +256,19 @@ void TestContractMonth::payments_data() {
     QTest::addColumn<QList<bool>>("partial");
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("due");
-    QTest::newRow("no payment owes the whole rent") << QStringList{} << QList<bool>{} << "0.0000" << "500.0000";
+    QTest::newRow("no payment owes the whole rent") << QStringList{} << QList<bool>{} << "0.0000"
+                                                    << "500.0000";
     QTest::newRow("200 partial + 50 full settle 500")
-        << QStringList{"200", "50"} << QList<bool>{true, false} << "250.0000" << "0.0000";
+        << QStringList{"200", "50"} << QList<bool>{true, false} << "250.0000"
+        << "0.0000";
     QTest::newRow("2 x 200 partial leave 100")
-        << QStringList{"200", "200"} << QList<bool>{true, true} << "400.0000" << "100.0000";
+        << QStringList{"200", "200"} << QList<bool>{true, true} << "400.0000"
+        << "100.0000";
     QTest::newRow("600 partial never goes below 0") << QStringList{"600"} << QList<bool>{true} << "600.0000"
                                                     << "0.0000";
     QTest::newRow("one full payment settles whatever its amount")
-        << QStringList{"100"} << QList<bool>{false} << "100.0000" << "0.0000";
+        << QStringList{"100"} << QList<bool>{false} << "100.0000"
+        << "0.0000";
 }
 
 void TestContractMonth::payments() {
@@ -290,8 +324,10 @@ void TestContractMonth::severalContractsAndLookups() {
     const Property birch = addProperty(QStringLiteral("Birch Hall"), QStringLiteral("1A"));
     const Property cedar = addProperty(QStringLiteral("Cedar Court"), QStringLiteral("2B"));
     // Written in the opposite order of their begin dates.
-    const qint64 later = addContract(tenant, cedar, QDate(2005, 6, 11), QDate(2005, 12, 31), money("600"), money("600"));
-    const qint64 earlier = addContract(tenant, birch, QDate(2005, 1, 1), QDate(2005, 6, 10), money("300"), money("300"));
+    const qint64 later =
+        addContract(tenant, cedar, QDate(2005, 6, 11), QDate(2005, 12, 31), money("600"), money("600"));
+    const qint64 earlier =
+        addContract(tenant, birch, QDate(2005, 1, 1), QDate(2005, 6, 10), money("300"), money("300"));
     addPayment(tenant, earlier, 6, 2005, money("25"), true);
 
     TContractMonth rentMonth;

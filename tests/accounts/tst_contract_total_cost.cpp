@@ -31,13 +31,16 @@ void TestContractTotalCost::occupancyFactor_data() {
     QTest::addColumn<double>("factor");
     QTest::addColumn<double>("roundedFactor");
     QTest::newRow("a whole month") << 1 << 2005 << 9 << QDate(2005, 9, 1) << QDate(2006, 4, 30) << 1.0 << 1.0;
-    QTest::newRow("the month after the end") << 1 << 2006 << 5 << QDate(2005, 9, 1) << QDate(2006, 4, 30) << 0.0
-                                             << 0.0;
-    QTest::newRow("the month before the begin") << 1 << 2005 << 8 << QDate(2005, 9, 1) << QDate(2006, 4, 30) << 0.0
-                                                << 0.0;
-    QTest::newRow("June from 10 June") << 1 << 2005 << 6 << QDate(2005, 6, 10) << QDate(2005, 8, 31) << 0.7 << 1.0;
-    QTest::newRow("June to 12 June") << 1 << 2005 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 12) << 0.4 << 0.0;
-    QTest::newRow("June to 15 June") << 1 << 2005 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 15) << 0.5 << 0.5;
+    QTest::newRow("the month after the end")
+        << 1 << 2006 << 5 << QDate(2005, 9, 1) << QDate(2006, 4, 30) << 0.0 << 0.0;
+    QTest::newRow("the month before the begin")
+        << 1 << 2005 << 8 << QDate(2005, 9, 1) << QDate(2006, 4, 30) << 0.0 << 0.0;
+    QTest::newRow("June from 10 June")
+        << 1 << 2005 << 6 << QDate(2005, 6, 10) << QDate(2005, 8, 31) << 0.7 << 1.0;
+    QTest::newRow("June to 12 June") << 1 << 2005 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 12) << 0.4
+                                     << 0.0;
+    QTest::newRow("June to 15 June") << 1 << 2005 << 6 << QDate(2005, 1, 1) << QDate(2005, 6, 15) << 0.5
+                                     << 0.5;
     QTest::newRow("begin day 15, March, to 20 March")
         << 15 << 2005 << 3 << QDate(2005, 1, 1) << QDate(2005, 3, 20) << 6.0 / 31 << 0.0;
     QTest::newRow("begin day 15, March, from 20 March")
@@ -69,17 +72,20 @@ void TestContractTotalCost::totalRent_data() {
     QTest::addColumn<bool>("roundRent");
     QTest::addColumn<QString>("total");
     QTest::newRow("1 Sep 2005 - 30 Apr 2006 at 450.00: eight months")
-        << QDate(2005, 9, 1) << QDate(2006, 4, 30) << "300" << "450" << 0 << true << "3600.0000";
+        << QDate(2005, 9, 1) << QDate(2006, 4, 30) << "300"
+        << "450" << 0 << true << "3600.0000";
     QTest::newRow("a year: four SS months and eight FW months")
-        << QDate(2005, 1, 1) << QDate(2005, 12, 31) << "500" << "400" << 0 << true << "5200.0000";
-    QTest::newRow("owner's SS season from April")
-        << QDate(2005, 1, 1) << QDate(2005, 12, 31) << "500" << "400" << 4 << true << "5300.0000";
-    QTest::newRow("a summer from 10 June, exact shares")
-        << QDate(2005, 6, 10) << QDate(2005, 8, 31) << "500" << "400" << 0 << false << "1350.0000";
+        << QDate(2005, 1, 1) << QDate(2005, 12, 31) << "500"
+        << "400" << 0 << true << "5200.0000";
+    QTest::newRow("owner's SS season from April") << QDate(2005, 1, 1) << QDate(2005, 12, 31) << "500"
+                                                  << "400" << 4 << true << "5300.0000";
+    QTest::newRow("a summer from 10 June, exact shares") << QDate(2005, 6, 10) << QDate(2005, 8, 31) << "500"
+                                                         << "400" << 0 << false << "1350.0000";
     QTest::newRow("a summer from 10 June, rounded shares")
-        << QDate(2005, 6, 10) << QDate(2005, 8, 31) << "500" << "400" << 0 << true << "1500.0000";
-    QTest::newRow("17 of 31 days in July") << QDate(2005, 7, 15) << QDate(2005, 7, 31) << "500" << "400" << 0
-                                           << false << "274.1935";
+        << QDate(2005, 6, 10) << QDate(2005, 8, 31) << "500"
+        << "400" << 0 << true << "1500.0000";
+    QTest::newRow("17 of 31 days in July") << QDate(2005, 7, 15) << QDate(2005, 7, 31) << "500"
+                                           << "400" << 0 << false << "274.1935";
 }
 
 void TestContractTotalCost::totalRent() {
@@ -114,7 +120,8 @@ void TestContractTotalCost::complexContractTotalsItsWholeSchedule() {
 void TestContractTotalCost::missingContractShowsItsMessageAndGivesZero() {
     TestEnvironment env;
     QCOMPARE(TotalRentCostByContract(4711), Money());
-    QCOMPARE(env.platform.messageTexts(), QStringList{QStringLiteral("Error determining total rent - ContractID: 4711")});
+    QCOMPARE(env.platform.messageTexts(),
+             QStringList{QStringLiteral("Error determining total rent - ContractID: 4711")});
 }
 
 MARVANE_TEST_MAIN(TestContractTotalCost)

@@ -51,19 +51,20 @@ void TestLateFee::lateFee_data() {
     const QStringList none;
     QTest::newRow("as of the 10th: late date the 6th, 4 days late")
         << 1 << 1 << 5 << jan1 << QDate(2005, 6, 10) << "-1" << none << "45.0000";
-    QTest::newRow("Max Late Fee 30 caps 45.00") << 1 << 1 << 5 << jan1 << QDate(2005, 6, 10) << "30" << none
-                                                << "30.0000";
-    QTest::newRow("Max Late Fee 0: no limit") << 1 << 1 << 5 << jan1 << QDate(2005, 6, 10) << "0" << none
-                                              << "45.0000";
-    QTest::newRow("as of the 5th: not late yet") << 1 << 1 << 5 << jan1 << QDate(2005, 6, 5) << "-1" << none
-                                                 << "0.0000";
-    QTest::newRow("on the late date: the flat fee") << 1 << 1 << 5 << jan1 << QDate(2005, 6, 6) << "-1" << none
-                                                    << "25.0000";
+    QTest::newRow("Max Late Fee 30 caps 45.00")
+        << 1 << 1 << 5 << jan1 << QDate(2005, 6, 10) << "30" << none << "30.0000";
+    QTest::newRow("Max Late Fee 0: no limit")
+        << 1 << 1 << 5 << jan1 << QDate(2005, 6, 10) << "0" << none << "45.0000";
+    QTest::newRow("as of the 5th: not late yet")
+        << 1 << 1 << 5 << jan1 << QDate(2005, 6, 5) << "-1" << none << "0.0000";
+    QTest::newRow("on the late date: the flat fee")
+        << 1 << 1 << 5 << jan1 << QDate(2005, 6, 6) << "-1" << none << "25.0000";
     QTest::newRow("no grace days: late on the due day")
         << 1 << 1 << 0 << jan1 << QDate(2005, 6, 1) << "-1" << none << "25.0000";
     QTest::newRow("rent due day 0 counts as the 1st")
         << 1 << 0 << 5 << jan1 << QDate(2005, 6, 10) << "-1" << none << "45.0000";
-    QTest::newRow("rent due day 15") << 1 << 15 << 5 << jan1 << QDate(2005, 6, 25) << "-1" << none << "50.0000";
+    QTest::newRow("rent due day 15") << 1 << 15 << 5 << jan1 << QDate(2005, 6, 25) << "-1" << none
+                                     << "50.0000";
     QTest::newRow("rent due day 31 in June: due the 30th")
         << 1 << 31 << 5 << jan1 << QDate(2005, 7, 10) << "-1" << none << "50.0000";
     QTest::newRow("contract beginning after the late date")
@@ -129,7 +130,8 @@ void TestLateFee::ignoreLateFeeOnAnyContractOfTheTenant() {
     QCOMPARE(LateFeeDue(6, 2005, firstContract, asOf), Money());
     QCOMPARE(LateFeeDue(6, 2005, secondContract, asOf), Money());
     // Other months keep their fee.
-    QCOMPARE(LateFeeDue(7, 2005, secondContract, QDate(2005, 7, 20)).toDecimalString(), QStringLiteral("25.0000"));
+    QCOMPARE(LateFeeDue(7, 2005, secondContract, QDate(2005, 7, 20)).toDecimalString(),
+             QStringLiteral("25.0000"));
 }
 
 void TestLateFee::tenantTotalDecidesWhetherRentIsOwed() {
@@ -159,12 +161,12 @@ void TestLateFee::complexContractIsDueOnItsFirstRowOfTheCalendarMonth_data() {
     QTest::addColumn<QString>("fee");
     QTest::newRow("first of two rows, late 5 days later")
         << 1 << QList<QDate>{QDate(2005, 6, 20), QDate(2005, 6, 10)} << QDate(2005, 6, 20) << "50.0000";
-    QTest::newRow("before its late date") << 1 << QList<QDate>{QDate(2005, 6, 10)} << QDate(2005, 6, 14)
-                                          << "0.0000";
+    QTest::newRow("before its late date")
+        << 1 << QList<QDate>{QDate(2005, 6, 10)} << QDate(2005, 6, 14) << "0.0000";
     QTest::newRow("row in the rent period but not in the calendar month")
         << 15 << QList<QDate>{QDate(2005, 7, 5)} << QDate(2005, 7, 20) << "0.0000";
-    QTest::newRow("no row in the month: nothing owed") << 1 << QList<QDate>{QDate(2005, 7, 1)} << QDate(2005, 6, 30)
-                                                       << "0.0000";
+    QTest::newRow("no row in the month: nothing owed")
+        << 1 << QList<QDate>{QDate(2005, 7, 1)} << QDate(2005, 6, 30) << "0.0000";
 }
 
 void TestLateFee::complexContractIsDueOnItsFirstRowOfTheCalendarMonth() {

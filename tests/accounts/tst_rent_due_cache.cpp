@@ -33,21 +33,25 @@ void TestRentDueCache::addPayments(qint64 tenant, qint64 contract, const QString
     for (const QString& payment : payments) {
         const QDate month = QDate::fromString(payment.left(7) + QStringLiteral("-01"), Qt::ISODate);
         const QString amount = payment.mid(8, payment.size() - 9);
-        addPayment(tenant, contract, month.month(), month.year(), money(amount), payment.endsWith(QLatin1Char('p')));
+        addPayment(tenant, contract, month.month(), month.year(), money(amount),
+                   payment.endsWith(QLatin1Char('p')));
     }
 }
 
 QStringList TestRentDueCache::cacheRows() {
-    QSqlQuery query = Sql::exec(Connections::cache(),
-                                QStringLiteral("SELECT MonthName, Year, Rent, Paid, Due, LateFee, LastName, FirstName, "
-                                               "TenantID, ContractID, Month FROM RentDueCache ORDER BY rowid"));
+    QSqlQuery query =
+        Sql::exec(Connections::cache(),
+                  QStringLiteral("SELECT MonthName, Year, Rent, Paid, Due, LateFee, LastName, FirstName, "
+                                 "TenantID, ContractID, Month FROM RentDueCache ORDER BY rowid"));
     QStringList rows;
     while (query.next())
         rows << QStringLiteral("%1 %2 rent %3 paid %4 due %5 fee %6")
                     .arg(query.value(0).toString())
                     .arg(query.value(1).toInt())
-                    .arg(Money::fromDb(query.value(2)).toDecimalString(), Money::fromDb(query.value(3)).toDecimalString(),
-                         Money::fromDb(query.value(4)).toDecimalString(), Money::fromDb(query.value(5)).toDecimalString());
+                    .arg(Money::fromDb(query.value(2)).toDecimalString(),
+                         Money::fromDb(query.value(3)).toDecimalString(),
+                         Money::fromDb(query.value(4)).toDecimalString(),
+                         Money::fromDb(query.value(5)).toDecimalString());
     return rows;
 }
 
@@ -74,18 +78,19 @@ void TestRentDueCache::contractMonths_data() {
                        "May 2005 rent 500.0000 paid 100.0000 due 0.0000 fee 0.0000",
                        "Jun 2005 rent 500.0000 paid 0.0000 due 500.0000 fee 34.0000"};
     QTest::newRow("contract that ended last year: up to its end month")
-        << QDate(2004, 1, 10) << QDate(2004, 3, 31) << QStringList{"2004-01:500f", "2004-03:500f"} << false << false
-        << QStringList{"February 2004 rent 500.0000 paid 0.0000 due 500.0000 fee 520.0000"};
+        << QDate(2004, 1, 10) << QDate(2004, 3, 31) << QStringList{"2004-01:500f", "2004-03:500f"} << false
+        << false << QStringList{"February 2004 rent 500.0000 paid 0.0000 due 500.0000 fee 520.0000"};
     QTest::newRow("contract that ended last year, all months")
-        << QDate(2004, 1, 10) << QDate(2004, 3, 31) << QStringList{"2004-01:500f", "2004-03:500f"} << true << false
+        << QDate(2004, 1, 10) << QDate(2004, 3, 31) << QStringList{"2004-01:500f", "2004-03:500f"} << true
+        << false
         << QStringList{"January 2004 rent 354.8387 paid 500.0000 due 0.0000 fee 0.0000",
                        "February 2004 rent 500.0000 paid 0.0000 due 500.0000 fee 520.0000",
                        "March 2004 rent 500.0000 paid 500.0000 due 0.0000 fee 0.0000"};
-    QTest::newRow("future contract: no rows") << QDate(2005, 7, 1) << QDate(2006, 6, 30) << QStringList{} << true
-                                              << false << QStringList{};
+    QTest::newRow("future contract: no rows")
+        << QDate(2005, 7, 1) << QDate(2006, 6, 30) << QStringList{} << true << false << QStringList{};
     QTest::newRow("a payment without rent is listed with all months")
-        << QDate(2005, 6, 1) << QDate(2005, 6, 30) << QStringList{"2005-06:500f", "2005-05:50p"} << true << false
-        << QStringList{"June 2005 rent 500.0000 paid 500.0000 due 0.0000 fee 0.0000"};
+        << QDate(2005, 6, 1) << QDate(2005, 6, 30) << QStringList{"2005-06:500f", "2005-05:50p"} << true
+        << false << QStringList{"June 2005 rent 500.0000 paid 500.0000 due 0.0000 fee 0.0000"};
 }
 
 void TestRentDueCache::contractMonths() {
@@ -106,10 +111,12 @@ void TestRentDueCache::contractMonths() {
     const qint64 contract = addContract(tenant, addProperty(), terms);
     addPayments(tenant, contract, payments);
 
-    PopulateRentDueCache(tenant, QStringLiteral("Archer"), QStringLiteral("Ann"), includeAllMonths, shortMonthNames);
+    PopulateRentDueCache(tenant, QStringLiteral("Archer"), QStringLiteral("Ann"), includeAllMonths,
+                         shortMonthNames);
     QCOMPARE(cacheRows(), rows);
-    QSqlQuery names = Sql::exec(Connections::cache(),
-                                QStringLiteral("SELECT DISTINCT TenantID, ContractID, LastName, FirstName FROM RentDueCache"));
+    QSqlQuery names = Sql::exec(
+        Connections::cache(),
+        QStringLiteral("SELECT DISTINCT TenantID, ContractID, LastName, FirstName FROM RentDueCache"));
     while (names.next()) {
         QCOMPARE(names.value(0).toLongLong(), tenant);
         QCOMPARE(names.value(1).toLongLong(), contract);

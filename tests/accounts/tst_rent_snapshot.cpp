@@ -61,14 +61,17 @@ QList<qint64> TestRentSnapshot::makeRandomPortfolio(quint32 seed) {
             terms.dailyLateFee = randomMoney(6);
             Property property = properties[int(random.bounded(3))];
             if (random.bounded(15) == 0)
-                property.unitId = properties[0].unitId == property.unitId ? properties[1].unitId : properties[0].unitId;
+                property.unitId =
+                    properties[0].unitId == property.unitId ? properties[1].unitId : properties[0].unitId;
             const qint64 contract = addContract(tenant, property, terms);
             if (random.bounded(12) == 0)
-                Sql::exec(Connections::main(), QStringLiteral("UPDATE Contract SET EndDate = NULL WHERE ContractID = ?"),
+                Sql::exec(Connections::main(),
+                          QStringLiteral("UPDATE Contract SET EndDate = NULL WHERE ContractID = ?"),
                           {contract});
             for (int row = 0; terms.complex && row < 6; ++row)
                 addScheduleRow(contract, terms.begin.addDays(random.bounded(500) - 60), randomMoney(900));
-            for (QDate month(begin.year(), begin.month(), 1); month <= terms.end; month = month.addMonths(1)) {
+            for (QDate month(begin.year(), begin.month(), 1); month <= terms.end;
+                 month = month.addMonths(1)) {
                 for (int p = 0; p < int(random.bounded(3)); ++p) {
                     const qint64 payer = random.bounded(20) == 0 ? tenants.first() : tenant;
                     const qint64 paidContract = random.bounded(25) == 0 ? 0 : contract;
@@ -123,16 +126,18 @@ void TestRentSnapshot::snapshotEqualsStatement() {
 
 QList<RentDueItem> TestRentSnapshot::monthByMonth(qint64 tenantId, bool includeAllMonths) {
     QList<RentDueItem> items;
-    QSqlQuery contracts = Sql::exec(Connections::main(),
-                                    QStringLiteral("SELECT ContractID, BeginDate, EndDate FROM Contract WHERE "
-                                                   "TenantID = ? ORDER BY ContractID"),
-                                    {tenantId});
+    QSqlQuery contracts =
+        Sql::exec(Connections::main(),
+                  QStringLiteral("SELECT ContractID, BeginDate, EndDate FROM Contract WHERE "
+                                 "TenantID = ? ORDER BY ContractID"),
+                  {tenantId});
     const QDate today = CurrentDate();
     while (contracts.next()) {
         const qint64 contract = contracts.value(0).toLongLong();
         const QDate begin = SerialDate::toDate(contracts.value(1).toDouble());
         const QDate end = SerialDate::toDate(contracts.value(2).toDouble()); // empty: day 0
-        for (QDate month(begin.year(), begin.month(), 1); month <= end && month <= today; month = month.addMonths(1)) {
+        for (QDate month(begin.year(), begin.month(), 1); month <= end && month <= today;
+             month = month.addMonths(1)) {
             TContractMonth rentMonth;
             rentMonth.applySettings();
             rentMonth.setTenantID(tenantId);
@@ -190,11 +195,13 @@ void TestRentSnapshot::cacheFillerEqualsMonthByMonthLoop() {
     for (int i = 0; i < actual.size(); ++i) {
         const RentDueItem& a = actual[i];
         const RentDueItem& e = expected[i];
-        const QString where = QStringLiteral("row %1: contract %2, %3/%4").arg(i).arg(e.contractId).arg(e.month).arg(e.year);
+        const QString where =
+            QStringLiteral("row %1: contract %2, %3/%4").arg(i).arg(e.contractId).arg(e.month).arg(e.year);
         QVERIFY2(a.contractId == e.contractId && a.month == e.month && a.year == e.year, qPrintable(where));
         QVERIFY2(a.rent == e.rent && a.paid == e.paid && a.due == e.due, qPrintable(where));
-        QVERIFY2(a.lateFee == e.lateFee, qPrintable(where + QStringLiteral(" late fee ") + a.lateFee.toDecimalString() +
-                                                    QStringLiteral(" instead of ") + e.lateFee.toDecimalString()));
+        QVERIFY2(a.lateFee == e.lateFee,
+                 qPrintable(where + QStringLiteral(" late fee ") + a.lateFee.toDecimalString() +
+                            QStringLiteral(" instead of ") + e.lateFee.toDecimalString()));
         lateFees += a.lateFee > Money() ? 1 : 0;
     }
     QVERIFY(lateFees > 5);

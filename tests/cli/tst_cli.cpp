@@ -64,7 +64,8 @@ QJsonObject TestCli::json(const Run& result) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(result.out), qPrintable(result.err));
+        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(result.out),
+                 qPrintable(result.err));
     return document.object();
 }
 
@@ -81,7 +82,8 @@ QList<qint64> TestCli::makeJuneTenant() {
     later.begin = QDate(2005, 6, 11);
     later.end = QDate(2005, 12, 31);
     later.ssRent = money("600");
-    const qint64 first = addContract(tenant, addProperty(QStringLiteral("Birch Hall"), QStringLiteral("1A")), earlier);
+    const qint64 first =
+        addContract(tenant, addProperty(QStringLiteral("Birch Hall"), QStringLiteral("1A")), earlier);
     const qint64 second =
         addContract(tenant, addProperty(QStringLiteral("Cedar \"Court\""), QStringLiteral("2B")), later);
     addPayment(tenant, first, 6, 2005, money("25"), true);
@@ -149,13 +151,21 @@ void TestCli::commandsAnswerTheWorkedExamples() {
     const QString data = env.dataRoot();
     const QString id = QString::number(contract);
 
-    Run result = run({QStringLiteral("--data-dir"), data, QStringLiteral("contract-total"), QStringLiteral("--contract"), id});
+    Run result = run({QStringLiteral("--data-dir"), data, QStringLiteral("contract-total"),
+                      QStringLiteral("--contract"), id});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(json(result).value(QStringLiteral("total")).toString(), QStringLiteral("3600.0000"));
 
-    const QStringList lateFee = {QStringLiteral("--data-dir"), data, QStringLiteral("late-fee"), QStringLiteral("--contract"),
-                                 id, QStringLiteral("--month"), QStringLiteral("9"), QStringLiteral("--year"),
-                                 QStringLiteral("2005"), QStringLiteral("--as-of")};
+    const QStringList lateFee = {QStringLiteral("--data-dir"),
+                                 data,
+                                 QStringLiteral("late-fee"),
+                                 QStringLiteral("--contract"),
+                                 id,
+                                 QStringLiteral("--month"),
+                                 QStringLiteral("9"),
+                                 QStringLiteral("--year"),
+                                 QStringLiteral("2005"),
+                                 QStringLiteral("--as-of")};
     result = run(lateFee + QStringList{QStringLiteral("2005-09-10")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QStringLiteral("{\n  \"lateFee\": \"45.0000\"\n}\n"));
@@ -163,8 +173,8 @@ void TestCli::commandsAnswerTheWorkedExamples() {
     QCOMPARE(json(result).value(QStringLiteral("lateFee")).toString(), QStringLiteral("0.0000"));
 
     result = run({QStringLiteral("--data-dir"), data, QStringLiteral("rent"), QStringLiteral("--tenant"),
-                  QString::number(tenant), QStringLiteral("--month"), QStringLiteral("5"), QStringLiteral("--year"),
-                  QStringLiteral("2006")});
+                  QString::number(tenant), QStringLiteral("--month"), QStringLiteral("5"),
+                  QStringLiteral("--year"), QStringLiteral("2006")});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject empty = json(result);
     QCOMPARE(empty.value(QStringLiteral("contractCount")).toInt(), 0);
@@ -184,15 +194,16 @@ void TestCli::settingsComeFromTheProgramsStores() {
     env.closeDatabases();
     const QString data = env.dataRoot();
     {
-        QSettings application(data + QStringLiteral("config/Hestrum Digital/Marvane.ini"), QSettings::IniFormat);
+        QSettings application(data + QStringLiteral("config/Hestrum Digital/Marvane.ini"),
+                              QSettings::IniFormat);
         application.setValue(QStringLiteral("Settings/Rent Begin Day"), 15);
         application.setValue(QStringLiteral("Settings/Round Rent"), false);
         QSettings school(data + QStringLiteral("lib/School.ini"), QSettings::IniFormat);
         school.setValue(QStringLiteral("Contract/Max Late Fee"), 30);
     }
     Run result = run({QStringLiteral("--data-dir"), data, QStringLiteral("rent"), QStringLiteral("--tenant"),
-                      QString::number(tenant), QStringLiteral("--month"), QStringLiteral("3"), QStringLiteral("--year"),
-                      QStringLiteral("2005")});
+                      QString::number(tenant), QStringLiteral("--month"), QStringLiteral("3"),
+                      QStringLiteral("--year"), QStringLiteral("2005")});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject march = json(result);
     QCOMPARE(march.value(QStringLiteral("periodStart")).toString(), QStringLiteral("2005-03-15"));
@@ -202,9 +213,10 @@ void TestCli::settingsComeFromTheProgramsStores() {
     QCOMPARE(row.value(QStringLiteral("occupancyRate")).toDouble(), 14.0 / 31);
     QCOMPARE(row.value(QStringLiteral("rentAmount")).toString(), QStringLiteral("225.8065"));
 
-    result = run({QStringLiteral("--data-dir"), data, QStringLiteral("late-fee"), QStringLiteral("--contract"),
-                  QString::number(contract), QStringLiteral("--month"), QStringLiteral("6"), QStringLiteral("--year"),
-                  QStringLiteral("2005"), QStringLiteral("--as-of"), QStringLiteral("2005-06-10")});
+    result = run({QStringLiteral("--data-dir"), data, QStringLiteral("late-fee"),
+                  QStringLiteral("--contract"), QString::number(contract), QStringLiteral("--month"),
+                  QStringLiteral("6"), QStringLiteral("--year"), QStringLiteral("2005"),
+                  QStringLiteral("--as-of"), QStringLiteral("2005-06-10")});
     QCOMPARE(json(result).value(QStringLiteral("lateFee")).toString(), QStringLiteral("30.0000"));
 }
 
@@ -220,8 +232,9 @@ void TestCli::rentDueCacheClearsFillsAndPrints() {
     addPayment(tenant, contract, 5, 2005, money("200"), true);
     Sql::insert(Connections::cache(), QStringLiteral("RentDueCache"), {{QStringLiteral("TenantID"), 999}});
     env.closeDatabases();
-    const QStringList command = {QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("--today"),
-                                 QStringLiteral("2005-06-03"), QStringLiteral("rent-due-cache"), QStringLiteral("--tenant"),
+    const QStringList command = {QStringLiteral("--data-dir"),     env.dataRoot(),
+                                 QStringLiteral("--today"),        QStringLiteral("2005-06-03"),
+                                 QStringLiteral("rent-due-cache"), QStringLiteral("--tenant"),
                                  QString::number(tenant)};
 
     Run result = run(command);
@@ -244,7 +257,8 @@ void TestCli::rentDueCacheClearsFillsAndPrints() {
     QCOMPARE(rows.at(1).toObject().value(QStringLiteral("monthName")).toString(), QStringLiteral("June"));
     QCOMPARE(rows.at(1).toObject().value(QStringLiteral("lateFee")).toString(), QStringLiteral("0.0000"));
 
-    result = run(command + QStringList{QStringLiteral("--include-all-months"), QStringLiteral("--short-month-names")});
+    result = run(command +
+                 QStringList{QStringLiteral("--include-all-months"), QStringLiteral("--short-month-names")});
     rows = json(result).value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).toObject().value(QStringLiteral("monthName")).toString(), QStringLiteral("Apr"));
@@ -252,8 +266,10 @@ void TestCli::rentDueCacheClearsFillsAndPrints() {
 
     // The cache holds the printed rows, and nothing else.
     env.openDatabases();
-    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(), 3);
-    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache WHERE TenantID = 999"))
+    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(),
+             3);
+    QCOMPARE(Sql::scalar(Connections::cache(),
+                         QStringLiteral("SELECT COUNT(*) FROM RentDueCache WHERE TenantID = 999"))
                  .toInt(),
              0);
 }
@@ -267,31 +283,34 @@ void TestCli::errors_data() {
                                   QStringLiteral("2005")};
     QTest::newRow("unknown tenant") << "database" << (QStringList{"rent", "--tenant", "4711"} + rentJune)
                                     << "Unknown tenant 4711." << 1;
-    QTest::newRow("unknown contract") << "database" << QStringList{"contract-total", "--contract", "4711"}
-                                      << "Unknown contract 4711." << 1;
+    QTest::newRow("unknown contract")
+        << "database" << QStringList{"contract-total", "--contract", "4711"} << "Unknown contract 4711." << 1;
     QTest::newRow("unknown contract for a late fee")
         << "database" << (QStringList{"late-fee", "--contract", "4711", "--as-of", "2005-06-10"} + rentJune)
         << "Unknown contract 4711." << 1;
-    QTest::newRow("bad month") << "database" << QStringList{"rent", "--tenant", "1", "--month", "13", "--year", "2005"}
+    QTest::newRow("bad month") << "database"
+                               << QStringList{"rent", "--tenant", "1", "--month", "13", "--year", "2005"}
                                << "--month must be a month from 1 to 12, not \"13\"" << 1;
     QTest::newRow("month that is no number")
         << "database" << QStringList{"rent", "--tenant", "1", "--month", "June", "--year", "2005"}
         << "--month must be a month from 1 to 12, not \"June\"" << 1;
-    QTest::newRow("bad as-of date")
-        << "database" << (QStringList{"late-fee", "--contract", "1", "--as-of", "10/6/2005"} + rentJune)
-        << "--as-of must be a date as YYYY-MM-DD, not \"10/6/2005\"" << 1;
-    QTest::newRow("missing database") << "none" << (QStringList{"rent", "--tenant", "1"} + rentJune)
-                                      << "does not exist" << 1;
+    QTest::newRow("bad as-of date") << "database"
+                                    << (QStringList{"late-fee", "--contract", "1", "--as-of", "10/6/2005"} +
+                                        rentJune)
+                                    << "--as-of must be a date as YYYY-MM-DD, not \"10/6/2005\"" << 1;
+    QTest::newRow("missing database")
+        << "none" << (QStringList{"rent", "--tenant", "1"} + rentJune) << "does not exist" << 1;
     QTest::newRow("unreadable database") << "garbage" << (QStringList{"rent", "--tenant", "1"} + rentJune)
                                          << "is not a Marvane main database" << 1;
     QTest::newRow("no command") << "database" << QStringList{} << "no command given" << 2;
     QTest::newRow("unknown command") << "database" << QStringList{"pay"} << "unknown command \"pay\"" << 2;
-    QTest::newRow("missing option") << "database" << QStringList{"rent", "--tenant", "1"} << "rent needs --month"
-                                    << 2;
+    QTest::newRow("missing option") << "database" << QStringList{"rent", "--tenant", "1"}
+                                    << "rent needs --month" << 2;
     QTest::newRow("option of another command")
         << "database" << QStringList{"contract-total", "--contract", "1", "--include-all-months"}
         << "contract-total does not take --include-all-months" << 2;
-    QTest::newRow("bad clock") << "database" << QStringList{"--today", "tomorrow", "contract-total", "--contract", "1"}
+    QTest::newRow("bad clock") << "database"
+                               << QStringList{"--today", "tomorrow", "contract-total", "--contract", "1"}
                                << "--today needs a date as YYYY-MM-DD" << 2;
 }
 
@@ -346,7 +365,8 @@ void TestCli::mainDatabaseIsNeverWritten() {
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     }
     QCOMPARE(fingerprint(), before);
-    QVERIFY(!QFile::exists(main + QStringLiteral("-wal")) || QFileInfo(main + QStringLiteral("-wal")).size() == 0);
+    QVERIFY(!QFile::exists(main + QStringLiteral("-wal")) ||
+            QFileInfo(main + QStringLiteral("-wal")).size() == 0);
 }
 
 MARVANE_TEST_MAIN(TestCli)
