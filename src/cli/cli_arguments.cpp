@@ -2,14 +2,14 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandShape {
     const char* name;
     QStringList required;
     QStringList flags;
 };
 
-const QList<CommandSpec>& commands() {
-    static const QList<CommandSpec> list = {
+const QList<CommandShape>& commands() {
+    static const QList<CommandShape> list = {
         {"rent", {QStringLiteral("tenant"), QStringLiteral("month"), QStringLiteral("year")}, {}},
         {"late-fee",
          {QStringLiteral("contract"), QStringLiteral("month"), QStringLiteral("year"),
@@ -24,16 +24,16 @@ const QList<CommandSpec>& commands() {
 }
 
 bool isKnownFlag(const QString& name) {
-    for (const CommandSpec& spec : commands())
-        if (spec.flags.contains(name))
+    for (const CommandShape& shape : commands())
+        if (shape.flags.contains(name))
             return true;
     return false;
 }
 
-const CommandSpec* findCommand(const QString& name) {
-    for (const CommandSpec& spec : commands())
-        if (name == QLatin1String(spec.name))
-            return &spec;
+const CommandShape* findCommand(const QString& name) {
+    for (const CommandShape& shape : commands())
+        if (name == QLatin1String(shape.name))
+            return &shape;
     return nullptr;
 }
 
@@ -55,16 +55,16 @@ bool takeOption(const QStringList& arguments, int* index, QString* name, QString
 }
 
 QString checkCommand(const CliArguments& parsed) {
-    const CommandSpec* spec = findCommand(parsed.command);
-    if (!spec)
+    const CommandShape* shape = findCommand(parsed.command);
+    if (!shape)
         return QStringLiteral("unknown command \"%1\"").arg(parsed.command);
     for (auto it = parsed.values.begin(); it != parsed.values.end(); ++it)
-        if (!spec->required.contains(it.key()))
+        if (!shape->required.contains(it.key()))
             return QStringLiteral("%1 does not take --%2").arg(parsed.command, it.key());
     for (const QString& flag : parsed.flags)
-        if (!spec->flags.contains(flag))
+        if (!shape->flags.contains(flag))
             return QStringLiteral("%1 does not take --%2").arg(parsed.command, flag);
-    for (const QString& option : spec->required)
+    for (const QString& option : shape->required)
         if (!parsed.values.contains(option))
             return QStringLiteral("%1 needs --%2").arg(parsed.command, option);
     return QString();
