@@ -86,7 +86,7 @@ void TfrmManagementAgreement::buildLayout() {
     body->addWidget(buildIncomeExpenses());
     body->addWidget(buildFees());
     layout->addLayout(body);
-    setFixedWidth(520);
+    setFixedWidth(580);
 }
 
 QWidget* TfrmManagementAgreement::buildToolBar() {
@@ -173,7 +173,6 @@ QWidget* TfrmManagementAgreement::buildFees() {
     auto* intro = new QLabel(
         QStringLiteral("Property owner will be charged the following fees for property management services:"),
         group);
-    intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 2);
     QList<std::pair<TVornMask*, QString>> rows;
     for (int fee = 0; fee < Terms::FeeCount; ++fee) {

@@ -22,16 +22,20 @@
 class TestLandlordWindow : public QObject {
     Q_OBJECT
 private slots:
+    void toolBarCaptionsAndHints();
     void newOwnerIsAnOwnerWithDefaultSeasons_data();
     void newOwnerIsAnOwnerWithDefaultSeasons();
+    void editingTheOwnerManagerKeepsItsRole_data();
     void editingTheOwnerManagerKeepsItsRole();
     void roleRadiosMoveTheManagerInAndOutOfTheOwnerList();
     void deleteRefusesTheOwnerManager();
     void deleteAsksWithFirstAndLastNameOnly_data();
     void deleteAsksWithFirstAndLastNameOnly();
+    void deleteOfAnOwnerRemovedMeanwhile();
     void commandsWithoutOwners_data();
     void commandsWithoutOwners();
     void managerFieldIsSavedOnLeavingIt();
+    void closingPostsTheFieldBeingTyped_data();
     void closingPostsTheFieldBeingTyped();
     void contactButtonOnlyInTheVizEdition_data();
     void contactButtonOnlyInTheVizEdition();
@@ -99,7 +103,46 @@ void typeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
+
+// Saves a picture of a window when MARVANE_SCREENSHOTS names a folder.
+void screenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("MARVANE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 } // namespace
+
+void TestLandlordWindow::toolBarCaptionsAndHints() {
+    TestEnvironment env;
+    programSettings().VersionCode = QStringLiteral("VIZ");
+    TfrmLandlord window(*env.data());
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Landlord Information"));
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("&Close"), QStringLiteral("Close")},
+        {QStringLiteral("&New"), QStringLiteral("Add a new owner")},
+        {QStringLiteral("&Edit"), QStringLiteral("Edit this owner")},
+        {QStringLiteral("&Delete"), QStringLiteral("Delete this owner")},
+        {QStringLiteral("Agremnt"), QStringLiteral("Management Agreement with this owner")},
+        {QStringLiteral("Rentals"), QStringLiteral("Rentals under management for this owner")},
+        {QStringLiteral("Contact"), QStringLiteral("Secondary contact information for this owner")},
+        {QStringLiteral(" E&xport "), QStringLiteral("Export list of owners")}};
+    const QList<QAction*> actions = child<QWidget>(&window, QStringLiteral("ToolBar1"))->actions();
+    QCOMPARE(actions.size(), expected.size());
+    for (qsizetype index = 0; index < actions.size(); ++index) {
+        QCOMPARE(actions[index]->text(), expected[index].first);
+        QCOMPARE(actions[index]->toolTip(), expected[index].second);
+    }
+    QCOMPARE(child<QGroupBox>(&window, QStringLiteral("grpOwners"))->title(), QStringLiteral("Owners"));
+    QCOMPARE(child<QGroupBox>(&window, QStringLiteral("grpManager"))->title(), QStringLiteral("Manager"));
+    QAbstractItemModel* grid = child<QAbstractItemView>(&window, QStringLiteral("grdOwners"))->model();
+    QStringList titles;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        titles << grid->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{QStringLiteral("Last Name"), QStringLiteral("First Name"),
+                                  QStringLiteral("Middle"), QStringLiteral("Phone Number")}));
+    screenshot(&window, QStringLiteral("landlord"));
+}
 
 void TestLandlordWindow::newOwnerIsAnOwnerWithDefaultSeasons_data() {
     QTest::addColumn<bool>("defineAgreement");
@@ -142,7 +185,14 @@ void TestLandlordWindow::newOwnerIsAnOwnerWithDefaultSeasons() {
     QCOMPARE(agreementTitle, defineAgreement ? QStringLiteral("Management Agreement - Ann Ames") : QString());
 }
 
+void TestLandlordWindow::editingTheOwnerManagerKeepsItsRole_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("Edit button") << false;
+    QTest::newRow("double-click on the grid") << true;
+}
+
 void TestLandlordWindow::editingTheOwnerManagerKeepsItsRole() {
+    QFETCH(bool, byDoubleClick);
     TestEnvironment env;
     addLandlord(2, QStringLiteral("Bob"), QStringLiteral("Adams"));
     const qint64 manager = addLandlord(3, QStringLiteral("Mia"), QStringLiteral("Moss"),
@@ -163,8 +213,16 @@ void TestLandlordWindow::editingTheOwnerManagerKeepsItsRole() {
         QTest::mouseClick(owner->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         return owner->result();
     });
-    press(&window, QStringLiteral("tlbtnEdit"));
+    if (byDoubleClick) {
+        auto* grid = child<QAbstractItemView>(&window, QStringLiteral("grdOwners"));
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    } else {
+        press(&window, QStringLiteral("tlbtnEdit"));
+    }
 
+    QVERIFY(env.platform.scriptDone());
     QCOMPARE(shownFirstName, QStringLiteral("Mia"));
     QCOMPARE(landlordField(manager, QStringLiteral("TypeCode")).toInt(), 3);
     QCOMPARE(landlordField(manager, QStringLiteral("FirstName")).toString(), QStringLiteral("Maria"));
@@ -240,6 +298,21 @@ void TestLandlordWindow::deleteAsksWithFirstAndLastNameOnly() {
     QCOMPARE(landlordCount(), int(expected.size()));
 }
 
+void TestLandlordWindow::deleteOfAnOwnerRemovedMeanwhile() {
+    TestEnvironment env;
+    const qint64 owner = addLandlord(2, QStringLiteral("Ann"), QStringLiteral("Ames"));
+    reopenLandlords(*env.data());
+    TfrmLandlord window(*env.data());
+    window.show();
+    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM Landlord WHERE LandlordID = ?"), {owner});
+    env.platform.expectQuestion(QStringLiteral("Are you sure you want to delete Ann Ames?"), Platform::Yes);
+    press(&window, QStringLiteral("tlbtnDelete"));
+
+    QCOMPARE(env.platform.messages.last().text,
+             QStringLiteral("Selected Landlord (%1) not found.").arg(owner));
+    QCOMPARE(env.platform.messages.last().icon, Platform::Icon::Error);
+}
+
 void TestLandlordWindow::commandsWithoutOwners_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
@@ -280,14 +353,24 @@ void TestLandlordWindow::managerFieldIsSavedOnLeavingIt() {
     QCOMPARE(landlordCount(), 1);
 }
 
+void TestLandlordWindow::closingPostsTheFieldBeingTyped_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void TestLandlordWindow::closingPostsTheFieldBeingTyped() {
+    QFETCH(bool, byEscape);
     TestEnvironment env;
     const qint64 manager = addLandlord(1, QStringLiteral("Mia"), QStringLiteral("Moss"));
     reopenLandlords(*env.data());
     TfrmLandlord window(*env.data());
     window.show();
     QTest::keyClicks(child<QLineEdit>(&window, QStringLiteral("txtCity")), QStringLiteral("Ames"));
-    press(&window, QStringLiteral("tlbtnClose"));
+    if (byEscape)
+        QTest::keyClick(&window, Qt::Key_Escape);
+    else
+        press(&window, QStringLiteral("tlbtnClose"));
     QVERIFY(!window.isVisible());
     QCOMPARE(landlordField(manager, QStringLiteral("City")).toString(), QStringLiteral("Ames"));
     QCOMPARE(landlordField(manager, QStringLiteral("TypeCode")).toInt(), 1);
@@ -402,6 +485,7 @@ void TestLandlordWindow::rentalsListUnitsOfActivePropertiesOnly() {
     QStringList headers;
     env.platform.expectModal([&](QDialog* rentals) {
         title = rentals->windowTitle();
+        screenshot(rentals, QStringLiteral("owner-rentals"));
         QAbstractItemModel* model =
             child<QAbstractItemView>(rentals, QStringLiteral("grdOwnerProperties"))->model();
         for (int column = 0; column < model->columnCount(); ++column)
@@ -456,6 +540,7 @@ void TestLandlordWindow::secondaryContactKeepsGeneralAndOwnContact() {
         panelShownBefore = panel->isVisible();
         groupTitle = child<QGroupBox>(contact, QStringLiteral("grpOwnerContact"))->title();
         generalNameShown = child<QLineEdit>(contact, QStringLiteral("txtGeneralName"))->text();
+        screenshot(contact, QStringLiteral("secondary-contact"));
         typeInto(child<QLineEdit>(contact, QStringLiteral("txtGeneralPhone")), QStringLiteral("555-0142"));
         QTest::mouseClick(child<QRadioButton>(contact, uniqueAfter ? QStringLiteral("rdoUniqueContact")
                                                                    : QStringLiteral("rdoGeneralContact")),

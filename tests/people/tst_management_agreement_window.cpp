@@ -80,6 +80,13 @@ void typeNumber(TVornMask* field, const QString& number) {
     QTest::keyClicks(field, number);
 }
 
+// Saves a picture of a window when MARVANE_SCREENSHOTS names a folder.
+void screenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("MARVANE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 void close(QDialog& window) {
     child<QToolButton>(&window, QStringLiteral("tlbtnClose"))->click();
 }
@@ -222,6 +229,7 @@ void TestManagementAgreementWindow::flagsAndFeesAreStoredOnClose() {
     QVERIFY(child<QRadioButton>(&window, QStringLiteral("rdoRetainUtilities"))->isChecked());
     QVERIFY(child<QRadioButton>(&window, QStringLiteral("rdoRemitRent"))->isChecked());
     QCOMPARE(child<TVornMask>(&window, QStringLiteral("ntmskFeePerUnit"))->text(), QStringLiteral("$15.00"));
+    screenshot(&window, QStringLiteral("management-agreement"));
 
     // A click on a caption switches its row; a second click switches it back.
     QTest::mouseClick(child<QLabel>(&window, QStringLiteral("lblRent")), Qt::LeftButton);
