@@ -109,7 +109,7 @@ QLineEdit* TfrmLandlord::addManagerField(const QString& field) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("txt") + field);
     m_managerFields.insert(field, edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this, field] { saveManagerField(field); });
+    connect(edit, &QLineEdit::editingFinished, this, &TfrmLandlord::postManager);
     return edit;
 }
 
@@ -179,21 +179,31 @@ void TfrmLandlord::showManager() {
     }
 }
 
-void TfrmLandlord::saveManagerField(const QString& field) {
+QStringList TfrmLandlord::changedManagerFields() const {
+    const TableCursor& manager = *m_data.sqlManager;
+    QStringList changed;
+    for (const QString& field : ManagerFields) {
+        const QString stored = manager.isEmpty() ? QString() : manager.text(field);
+        if (m_managerFields.value(field)->text() != stored)
+            changed << field;
+    }
+    return changed;
+}
+
+void TfrmLandlord::postManager() {
+    const QStringList changed = changedManagerFields();
+    if (changed.isEmpty())
+        return;
     TableCursor& manager = *m_data.sqlManager;
-    const QString typed = m_managerFields.value(field)->text();
     try {
+        // The first thing typed for a missing manager starts the row.
         if (manager.isEmpty()) {
-            // The first thing typed for a missing manager starts the row.
-            if (typed.isEmpty())
-                return;
             manager.append();
             manager.setField(TypeCode, m_rdoOwnerManager->isChecked() ? LandlordRole::OwnerManager
                                                                       : LandlordRole::Manager);
-        } else if (typed == manager.text(field)) {
-            return;
         }
-        manager.setField(field, typed);
+        for (const QString& field : changed)
+            manager.setField(field, m_managerFields.value(field)->text());
         manager.post();
         reopenOwners();
     } catch (const DbError& failure) {
@@ -202,12 +212,8 @@ void TfrmLandlord::saveManagerField(const QString& field) {
     }
 }
 
-void TfrmLandlord::saveManagerFields() {
-    for (const QString& field : ManagerFields)
-        saveManagerField(field);
-}
-
 void TfrmLandlord::rdoRoleClick(int typeCode) {
+    postManager();
     TableCursor& manager = *m_data.sqlManager;
     if (manager.isEmpty())
         return;
@@ -226,7 +232,7 @@ void TfrmLandlord::reopenOwners() {
 }
 
 void TfrmLandlord::done(int result) {
-    saveManagerFields();
+    postManager();
     QDialog::done(result);
 }
 
@@ -264,6 +270,8 @@ void TfrmLandlord::tlbtnEditClick() {
         platform().showInformation(QStringLiteral("You have no owners to edit."));
         return;
     }
+    // The manager row is read again below: keep what was typed into it.
+    postManager();
     const qint64 ownerId = currentOwnerId();
     if (!locateLandlord(ownerId)) {
         platform().showError(QStringLiteral("Selected Landlord (%1) not found.").arg(ownerId));

@@ -38,8 +38,10 @@ private:
 
     void FormActivate();
     void showManager();
-    void saveManagerField(const QString& field);
-    void saveManagerFields();
+    // The manager fields whose text differs from the manager row.
+    QStringList changedManagerFields() const;
+    // Writes every changed manager field and posts the manager row.
+    void postManager();
     void rdoRoleClick(int typeCode);
     void reopenOwners();
 

@@ -37,6 +37,7 @@ private slots:
     void managerFieldIsSavedOnLeavingIt();
     void closingPostsTheFieldBeingTyped_data();
     void closingPostsTheFieldBeingTyped();
+    void typingForAMissingManagerStartsTheRow();
     void contactButtonOnlyInTheVizEdition_data();
     void contactButtonOnlyInTheVizEdition();
     void exportWritesTheOwnerList_data();
@@ -374,6 +375,26 @@ void TestLandlordWindow::closingPostsTheFieldBeingTyped() {
     QVERIFY(!window.isVisible());
     QCOMPARE(landlordField(manager, QStringLiteral("City")).toString(), QStringLiteral("Ames"));
     QCOMPARE(landlordField(manager, QStringLiteral("TypeCode")).toInt(), 1);
+}
+
+void TestLandlordWindow::typingForAMissingManagerStartsTheRow() {
+    TestEnvironment env;
+    TfrmLandlord window(*env.data());
+    window.show();
+    auto* managerOnly = child<QRadioButton>(&window, QStringLiteral("rdoManagerOnly"));
+    QVERIFY(!managerOnly->isChecked());
+    QTest::mouseClick(managerOnly, Qt::LeftButton);
+    QCOMPARE(landlordCount(), 0);
+    QTest::keyClicks(child<QLineEdit>(&window, QStringLiteral("txtLastName")), QStringLiteral("Moss"));
+    QTest::keyClicks(child<QLineEdit>(&window, QStringLiteral("txtZip")), QStringLiteral("50010"));
+    press(&window, QStringLiteral("tlbtnClose"));
+
+    QCOMPARE(landlordCount(), 1);
+    const qint64 manager = env.data()->sqlManager->value(QStringLiteral("LandlordID")).toLongLong();
+    QCOMPARE(landlordField(manager, QStringLiteral("TypeCode")).toInt(), 1);
+    QCOMPARE(landlordField(manager, QStringLiteral("LastName")).toString(), QStringLiteral("Moss"));
+    QCOMPARE(landlordField(manager, QStringLiteral("Zip")).toString(), QStringLiteral("50010"));
+    QVERIFY(env.data()->sqlOwner->isEmpty());
 }
 
 void TestLandlordWindow::contactButtonOnlyInTheVizEdition_data() {
