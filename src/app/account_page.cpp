@@ -10,8 +10,9 @@
 
 AccountPage::AccountPage(QWidget* parent)
     : RecordPage({QStringLiteral("Account"), QStringLiteral("NewFee"), QStringLiteral("New Account Entry"),
-                  QStringLiteral("Account Entry"), InputGroupHeight, QStringLiteral("Record New Account Entry"),
-                  QStringLiteral("Account History"), QStringLiteral("spdbtnNewFee")},
+                  QStringLiteral("Account Entry"), InputGroupHeight,
+                  QStringLiteral("Record New Account Entry"), QStringLiteral("Account History"),
+                  QStringLiteral("spdbtnNewFee")},
                  parent) {
     setObjectName(QStringLiteral("tsAccount"));
 

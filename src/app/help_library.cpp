@@ -41,9 +41,9 @@ QStringList keywordsIn(const QString& html) {
 }
 
 int wholeWordHits(const QString& text, const QString& word) {
-    const QRegularExpression pattern(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression pattern(
+        QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     int hits = 0;
     for (auto it = pattern.globalMatch(text); it.hasNext(); it.next())
         ++hits;
@@ -111,9 +111,9 @@ void HelpLibrary::readPages() {
 }
 
 void HelpLibrary::readContents() {
-    static const QRegularExpression token(QStringLiteral("<(/?)ul\\b[^>]*>|<a\\s+href=\"([^\"]+)\"[^>]*>(.*?)</a>"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression token(
+        QStringLiteral("<(/?)ul\\b[^>]*>|<a\\s+href=\"([^\"]+)\"[^>]*>(.*?)</a>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QString html = readText(pathOf(ContentsFile));
     int depth = -1;
     for (auto it = token.globalMatch(html); it.hasNext();) {
@@ -142,6 +142,7 @@ QList<HelpLibrary::Topic> HelpLibrary::search(const QString& query) const {
         if (everyWord)
             topics.append({page.title, page.file, total});
     }
-    std::stable_sort(topics.begin(), topics.end(), [](const Topic& a, const Topic& b) { return a.hits > b.hits; });
+    std::stable_sort(topics.begin(), topics.end(),
+                     [](const Topic& a, const Topic& b) { return a.hits > b.hits; });
     return topics;
 }

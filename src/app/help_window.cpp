@@ -47,7 +47,8 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     btnHome = toolButton(QStringLiteral("Home"), QStringLiteral("btnHome"));
     connect(btnBack, &QToolButton::clicked, txtHelpPage, &QTextBrowser::backward);
     connect(btnForward, &QToolButton::clicked, txtHelpPage, &QTextBrowser::forward);
-    connect(btnHome, &QToolButton::clicked, this, [this] { showPage(QFileInfo(m_library.startPage()).fileName()); });
+    connect(btnHome, &QToolButton::clicked, this,
+            [this] { showPage(QFileInfo(m_library.startPage()).fileName()); });
     connect(txtHelpPage, &QTextBrowser::backwardAvailable, btnBack, &QToolButton::setEnabled);
     connect(txtHelpPage, &QTextBrowser::forwardAvailable, btnForward, &QToolButton::setEnabled);
     btnBack->setEnabled(false);
@@ -146,7 +147,7 @@ void TfrmHelp::fillContents() {
     for (const HelpLibrary::ContentsEntry& entry : m_library.contents()) {
         parents.resize(entry.depth);
         QTreeWidgetItem* item = parents.isEmpty() || !parents.last() ? new QTreeWidgetItem(tvContents)
-                                                                    : new QTreeWidgetItem(parents.last());
+                                                                     : new QTreeWidgetItem(parents.last());
         item->setText(0, entry.title);
         item->setData(0, FileRole, entry.file);
         parents.append(item);
@@ -160,7 +161,8 @@ void TfrmHelp::fillIndex() {
     for (const HelpLibrary::IndexEntry& entry : m_library.index()) {
         // A keyword on several pages names each page.
         const bool repeated = entry.keyword.compare(previous, Qt::CaseInsensitive) == 0;
-        auto* item = new QListWidgetItem(repeated ? QStringLiteral("    ") + entry.title : entry.keyword, lstIndex);
+        auto* item =
+            new QListWidgetItem(repeated ? QStringLiteral("    ") + entry.title : entry.keyword, lstIndex);
         item->setData(FileRole, entry.file);
         item->setToolTip(entry.title);
         previous = entry.keyword;

@@ -31,7 +31,8 @@ void MainCommands::buildMenus(QMainWindow* window) {
     TenantRecycleBin1 = command(QStringLiteral("&Tenant Recycle Bin"), QStringLiteral("TenantRecycleBin1"));
     N7 = command(QStringLiteral("&Backup Database"), QStringLiteral("N7"));
     RestoreBackup1 = command(QStringLiteral("&Restore Backup Database"), QStringLiteral("RestoreBackup1"));
-    DatabaseUtilities1 = command(QStringLiteral("&Database Utilities..."), QStringLiteral("DatabaseUtilities1"));
+    DatabaseUtilities1 =
+        command(QStringLiteral("&Database Utilities..."), QStringLiteral("DatabaseUtilities1"));
     Exit1 = command(QStringLiteral("E&xit"), QStringLiteral("Exit1"));
     file->addAction(TenantRecycleBin1);
     file->addSeparator();
@@ -41,7 +42,8 @@ void MainCommands::buildMenus(QMainWindow* window) {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    LandlordInformation1 = command(QStringLiteral("&Landlord Information"), QStringLiteral("LandlordInformation1"));
+    LandlordInformation1 =
+        command(QStringLiteral("&Landlord Information"), QStringLiteral("LandlordInformation1"));
     Rentals1 = command(QStringLiteral("&Rentals"), QStringLiteral("Rentals1"));
     IncomeExpenses1 = command(QStringLiteral("&Income/Expenses"), QStringLiteral("IncomeExpenses1"));
     BatchEntries1 = command(QStringLiteral("&Batch Entries"), QStringLiteral("BatchEntries1"));
@@ -84,8 +86,8 @@ void MainCommands::buildMenus(QMainWindow* window) {
     help->addAction(About1);
 }
 
-void MainCommands::putOnToolBar(QAction* action, const QString& caption, const QString& image, const QString& hint,
-                                const QString& buttonName) {
+void MainCommands::putOnToolBar(QAction* action, const QString& caption, const QString& image,
+                                const QString& hint, const QString& buttonName) {
     action->setIconText(caption);
     action->setIcon(AppImages::icon(QStringLiteral("toolbar/") + image));
     action->setToolTip(hint);
@@ -100,46 +102,51 @@ void MainCommands::buildToolBar(QMainWindow* window) {
     ToolBar1->setFloatable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setIconSize(QSize(24, 24));
+    // A compact caption font, so that all fifteen buttons fit an 800-pixel window.
+    QFont captions = ToolBar1->font();
+    captions.setPointSizeF(captions.pointSizeF() * 0.85);
+    ToolBar1->setFont(captions);
 
     NewTenant1 = command(QStringLiteral("New"), QStringLiteral("NewTenant1"));
     EditTenant1 = command(QStringLiteral("Edit"), QStringLiteral("EditTenant1"));
     DeleteTenant1 = command(QStringLiteral("Delete"), QStringLiteral("DeleteTenant1"));
     HOA1 = command(QStringLiteral("HOA"), QStringLiteral("HOA1"));
 
-    putOnToolBar(NewTenant1, QStringLiteral("New"), QStringLiteral("new"), QStringLiteral("Enter a New Tenant"),
-                 QStringLiteral("tlbtnNew"));
-    putOnToolBar(EditTenant1, QStringLiteral("Edit"), QStringLiteral("edit"), QStringLiteral("Edit the Selected Tenant"),
-                 QStringLiteral("tlbtnEdit"));
+    putOnToolBar(NewTenant1, QStringLiteral("New"), QStringLiteral("new"),
+                 QStringLiteral("Enter a New Tenant"), QStringLiteral("tlbtnNew"));
+    putOnToolBar(EditTenant1, QStringLiteral("Edit"), QStringLiteral("edit"),
+                 QStringLiteral("Edit the Selected Tenant"), QStringLiteral("tlbtnEdit"));
     putOnToolBar(DeleteTenant1, QStringLiteral("Delete"), QStringLiteral("delete"),
                  QStringLiteral("Delete the Selected Tenant"), QStringLiteral("tlbtnDelete"));
     ToolBar1->addSeparator();
     putOnToolBar(LandlordInformation1, QStringLiteral("Landlord"), QStringLiteral("landlord"),
                  QStringLiteral("Edit Landlord Information"), QStringLiteral("tlbtnLandlord"));
-    putOnToolBar(Rentals1, QStringLiteral("Rentals"), QStringLiteral("rentals"), QStringLiteral("Edit Rentals"),
-                 QStringLiteral("tlbtnRentals"));
+    putOnToolBar(Rentals1, QStringLiteral("Rentals"), QStringLiteral("rentals"),
+                 QStringLiteral("Edit Rentals"), QStringLiteral("tlbtnRentals"));
     putOnToolBar(IncomeExpenses1, QStringLiteral("Inc/Exp"), QStringLiteral("expenses"),
-                 QStringLiteral("Edit Property Expenses and Miscellaneous Income"), QStringLiteral("tlbtnExpenses"));
-    putOnToolBar(BatchEntries1, QStringLiteral("Batch"), QStringLiteral("batch"), QStringLiteral("Process Batch Entries"),
-                 QStringLiteral("tlbtnBatch"));
+                 QStringLiteral("Edit Property Expenses and Miscellaneous Income"),
+                 QStringLiteral("tlbtnExpenses"));
+    putOnToolBar(BatchEntries1, QStringLiteral("Batch"), QStringLiteral("batch"),
+                 QStringLiteral("Process Batch Entries"), QStringLiteral("tlbtnBatch"));
     ToolBar1->addSeparator();
-    putOnToolBar(RentDue1, QStringLiteral("Rent Due"), QStringLiteral("rent-due"), QStringLiteral("Rent Due Report"),
-                 QStringLiteral("tlbtnRentDue"));
+    putOnToolBar(RentDue1, QStringLiteral("Rent Due"), QStringLiteral("rent-due"),
+                 QStringLiteral("Rent Due Report"), QStringLiteral("tlbtnRentDue"));
     putOnToolBar(AccountStatus1, QStringLiteral("Status"), QStringLiteral("status"),
                  QStringLiteral("Account Status Report"), QStringLiteral("tlbtnStatus"));
     putOnToolBar(IncomeStatement1, QStringLiteral("$ Flows"), QStringLiteral("cash-flows"),
                  QStringLiteral("Cash Flows Report"), QStringLiteral("tlbtnCashFlows"));
-    putOnToolBar(IncomeStatement2, QStringLiteral("Income"), QStringLiteral("income"), QStringLiteral("Income Statement"),
-                 QStringLiteral("tlbtnIncome"));
+    putOnToolBar(IncomeStatement2, QStringLiteral("Income"), QStringLiteral("income"),
+                 QStringLiteral("Income Statement"), QStringLiteral("tlbtnIncome"));
     ToolBar1->addSeparator();
-    putOnToolBar(Occupancy1, QStringLiteral("Occpncy"), QStringLiteral("occupancy"), QStringLiteral("Occupancy Data"),
-                 QStringLiteral("tlbtnOccupancy"));
-    putOnToolBar(VacancyData1, QStringLiteral("Vacancy"), QStringLiteral("vacancy"), QStringLiteral("Vacancy Data"),
-                 QStringLiteral("tlbtnVacancy"));
+    putOnToolBar(Occupancy1, QStringLiteral("Occpncy"), QStringLiteral("occupancy"),
+                 QStringLiteral("Occupancy Data"), QStringLiteral("tlbtnOccupancy"));
+    putOnToolBar(VacancyData1, QStringLiteral("Vacancy"), QStringLiteral("vacancy"),
+                 QStringLiteral("Vacancy Data"), QStringLiteral("tlbtnVacancy"));
     putOnToolBar(ContractsForSale1, QStringLiteral("For Sale"), QStringLiteral("for-sale"),
                  QStringLiteral("Contracts For Sale"), QStringLiteral("tlbtnForSale"));
     ToolBar1->addSeparator();
-    putOnToolBar(HOA1, QStringLiteral("HOA"), QStringLiteral("hoa"), QStringLiteral("Homeowners Associations"),
-                 QStringLiteral("tlbtnHOA"));
+    putOnToolBar(HOA1, QStringLiteral("HOA"), QStringLiteral("hoa"),
+                 QStringLiteral("Homeowners Associations"), QStringLiteral("tlbtnHOA"));
 }
 
 void MainCommands::updateInformationMenu() {

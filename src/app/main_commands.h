@@ -39,8 +39,8 @@ public:
     QAction* ContractsForSale1; // handler tlbtnForSaleClick
     // Information
     QMenu* Information1;
-    QAction* Schedule1;             // edition code + " Calendar"
-    QAction* VIZOffCampusHousing1;  // the school's name
+    QAction* Schedule1;            // edition code + " Calendar"
+    QAction* VIZOffCampusHousing1; // the school's name
     // Help
     QAction* Contents1; // tag 1
     QAction* Index2;    // tag 2

@@ -60,10 +60,11 @@ void OpenInBrowser(const QString& address, const QString& noun) {
     if (BrowserIsSet()) {
         const QString quoted = QLatin1Char('"') + address + QLatin1Char('"');
         if (!platform().launch(programSettings().Browser, quoted) &&
-            platform().ask(Platform::Icon::Information,
-                           QStringLiteral("Your Browser will not respond.  Would you like to review your Browser "
-                                          "settings now?"),
-                           Platform::Yes | Platform::No) == Platform::Yes)
+            platform().ask(
+                Platform::Icon::Information,
+                QStringLiteral("Your Browser will not respond.  Would you like to review your Browser "
+                               "settings now?"),
+                Platform::Yes | Platform::No) == Platform::Yes)
             reviewBrowserSettings();
         return;
     }

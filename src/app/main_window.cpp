@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -138,6 +139,8 @@ void TfrmMain::buildPages() {
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl->setMinimumWidth(300);
+    // Narrow tabs, so that all six fit beside the tenant pane in an 800-pixel window.
+    m_pageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     m_productPage = new ProductPage(m_pageControl);
     m_tenantPage = new TenantPage(m_pageControl);
     m_contractPage = new ContractPage(m_pageControl);
@@ -177,8 +180,10 @@ void TfrmMain::connectCommands() {
 void TfrmMain::connectPages() {
     connect(m_splitter, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
     connect(m_tenantPage->btnMakeANote, &QPushButton::clicked, this, &TfrmMain::MakeANoteClick);
-    connect(m_tenantPage->btnEnterARentPayment, &QPushButton::clicked, this, &TfrmMain::EnterARentPaymentClick);
-    connect(m_tenantPage->btnMakeAnAccountEntry, &QPushButton::clicked, this, &TfrmMain::MakeAnAccountEntryClick);
+    connect(m_tenantPage->btnEnterARentPayment, &QPushButton::clicked, this,
+            &TfrmMain::EnterARentPaymentClick);
+    connect(m_tenantPage->btnMakeAnAccountEntry, &QPushButton::clicked, this,
+            &TfrmMain::MakeAnAccountEntryClick);
     connect(m_productPage, &ProductPage::makerLogoClicked, this, &TfrmMain::imgHestrumClick);
     connect(m_productPage, &ProductPage::productLogoClicked, this, &TfrmMain::pnlMarvaneClick);
     // The three flags follow the input groups and are stored at close.
@@ -191,8 +196,10 @@ void TfrmMain::connectPages() {
 }
 
 void TfrmMain::connectPreferences(TfrmPreferences* preferences) {
-    connect(preferences, &TfrmPreferences::restoreDefaultWindowRequested, this, &TfrmMain::RestoreDefaultWindowSize);
-    connect(preferences, &TfrmPreferences::displayDaysChanged, m_tenantPane, &TenantPane::PopulateTenantComboBox);
+    connect(preferences, &TfrmPreferences::restoreDefaultWindowRequested, this,
+            &TfrmMain::RestoreDefaultWindowSize);
+    connect(preferences, &TfrmPreferences::displayDaysChanged, m_tenantPane,
+            &TenantPane::PopulateTenantComboBox);
 }
 
 void TfrmMain::showPage(Page page) {
@@ -359,7 +366,7 @@ void TfrmMain::openInitialSetupWindow() {}
 void TfrmMain::Splitter1Moved() {
     const int paneWidth = tenantPaneWidth();
     m_tenantPane->setSelectorWidth(paneWidth < TenantPane::DefaultWidth ? NarrowSelectorWidth
-                                                                         : paneWidth - SelectorMargin);
+                                                                        : paneWidth - SelectorMargin);
 }
 
 void TfrmMain::RestoreDefaultWindowSize() {
@@ -431,9 +438,10 @@ RecordPage* TfrmMain::recordPage(Page page) const {
 void TfrmMain::goToRecordPage(Page page) {
     RecordPage* target = recordPage(page);
     if (m_pageControl->currentWidget() == target)
-        platform().showInformation(QStringLiteral("You are already on the ") + target->tabName() +
-                                   QStringLiteral(" tab.\r\rFill in the appropriate information and click \"") +
-                                   target->recordButtonCaption() + QStringLiteral(".\""));
+        platform().showInformation(
+            QStringLiteral("You are already on the ") + target->tabName() +
+            QStringLiteral(" tab.\r\rFill in the appropriate information and click \"") +
+            target->recordButtonCaption() + QStringLiteral(".\""));
     showPage(page);
     target->inputGroup()->expand();
     if (QWidget* input = target->firstInput())

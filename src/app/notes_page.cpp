@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 NotesPage::NotesPage(QWidget* parent)
-    : RecordPage({QStringLiteral("Notes"), QStringLiteral("NewNote"), QStringLiteral("New Note"), QStringLiteral("Note"),
-                  InputGroupHeight, QStringLiteral("Record New Note"), QStringLiteral("Notes History"),
-                  QStringLiteral("spdbtnNewNote")},
+    : RecordPage({QStringLiteral("Notes"), QStringLiteral("NewNote"), QStringLiteral("New Note"),
+                  QStringLiteral("Note"), InputGroupHeight, QStringLiteral("Record New Note"),
+                  QStringLiteral("Notes History"), QStringLiteral("spdbtnNewNote")},
                  parent) {
     setObjectName(QStringLiteral("tsNotes"));
 

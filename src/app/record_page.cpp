@@ -12,7 +12,8 @@ RecordPage::RecordPage(const Captions& captions, QWidget* parent) : QWidget(pare
                                              captions.fullHeight, this);
 
     m_historyGroup = new QGroupBox(captions.historyTitle, this);
-    m_historyGroup->setObjectName(QStringLiteral("grp") + QString(captions.historyTitle).remove(QLatin1Char(' ')));
+    m_historyGroup->setObjectName(QStringLiteral("grp") +
+                                  QString(captions.historyTitle).remove(QLatin1Char(' ')));
     m_historyLayout = new QVBoxLayout(m_historyGroup);
 
     m_newButton = new QPushButton(QStringLiteral("New"), this);

@@ -16,14 +16,14 @@ class RecordPage : public QWidget {
     Q_OBJECT
 public:
     struct Captions {
-        QString tabName;         // "Notes": the page's tab and "You are already on the Notes tab."
-        QString groupName;       // "NewNote": object names of the input group
-        QString groupTitle;      // "New Note"
-        QString hintNoun;        // "Note": "Display New Note Inputs"
-        int fullHeight;          // 185
-        QString recordButton;    // "Record New Note"
-        QString historyTitle;    // "Notes History"
-        QString newButtonName;   // "spdbtnNewNote"
+        QString tabName;       // "Notes": the page's tab and "You are already on the Notes tab."
+        QString groupName;     // "NewNote": object names of the input group
+        QString groupTitle;    // "New Note"
+        QString hintNoun;      // "Note": "Display New Note Inputs"
+        int fullHeight;        // 185
+        QString recordButton;  // "Record New Note"
+        QString historyTitle;  // "Notes History"
+        QString newButtonName; // "spdbtnNewNote"
     };
 
     RecordPage(const Captions& captions, QWidget* parent = nullptr);

@@ -24,10 +24,10 @@ RentPage::RentPage(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Month"), this), 0, 0);
     grid->addWidget(cboMonth, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Year"), this), 0, 2);
-    grid->addWidget(cboYear, 0, 3);
-    grid->addWidget(btnPayRent, 1, 3, Qt::AlignRight);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Year"), this), 1, 0);
+    grid->addWidget(cboYear, 1, 1);
+    grid->addWidget(btnPayRent, 2, 0, 1, 3, Qt::AlignRight);
+    grid->setColumnStretch(2, 1);
     inputLayout()->addLayout(grid);
     setFirstInput(cboMonth);
 

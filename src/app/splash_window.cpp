@@ -27,14 +27,16 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
     imgMarvane = new QLabel(this);
     imgMarvane->setObjectName(QStringLiteral("imgMarvane"));
-    imgMarvane->setPixmap(AppImages::pixmap(QStringLiteral("marvane-logo"))
-                              .scaledToHeight(110, Qt::SmoothTransformation));
+    imgMarvane->setPixmap(
+        AppImages::pixmap(QStringLiteral("marvane-logo")).scaledToHeight(110, Qt::SmoothTransformation));
     imgSchool = new QLabel(this);
     imgSchool->setObjectName(QStringLiteral("imgSchool"));
-    imgSchool->setPixmap(AppImages::pixmap(QStringLiteral("school-logo")).scaledToHeight(90, Qt::SmoothTransformation));
+    imgSchool->setPixmap(
+        AppImages::pixmap(QStringLiteral("school-logo")).scaledToHeight(90, Qt::SmoothTransformation));
     // The edition code is read here, before the settings: only the school edition shows the school logo.
     const QSettings school(SettingsStore::schoolFile(), QSettings::IniFormat);
-    imgSchool->setVisible(school.value(QStringLiteral("Version/Version Code")).toString() == QLatin1String("VIZ"));
+    imgSchool->setVisible(school.value(QStringLiteral("Version/Version Code")).toString() ==
+                          QLatin1String("VIZ"));
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

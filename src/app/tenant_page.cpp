@@ -22,10 +22,13 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
     grpActions->setObjectName(QStringLiteral("grpActions"));
     m_actionsLayout = new QVBoxLayout(grpActions);
     btnMakeANote = addAction(QStringLiteral("Make a Note"), QStringLiteral("btnMakeANote"));
-    btnEnterARentPayment = addAction(QStringLiteral("Enter a Rent Payment"), QStringLiteral("btnEnterARentPayment"));
+    btnEnterARentPayment =
+        addAction(QStringLiteral("Enter a Rent Payment"), QStringLiteral("btnEnterARentPayment"));
     btnWriteAContract = addAction(QStringLiteral("Write a Contract"), QStringLiteral("btnWriteAContract"));
-    btnMakeAnAccountEntry = addAction(QStringLiteral("Make an Account Entry"), QStringLiteral("btnMakeAnAccountEntry"));
-    btnEditTenantInformation = addAction(QStringLiteral("Edit Tenant Information"), QStringLiteral("btnEditTenantInformation"));
+    btnMakeAnAccountEntry =
+        addAction(QStringLiteral("Make an Account Entry"), QStringLiteral("btnMakeAnAccountEntry"));
+    btnEditTenantInformation =
+        addAction(QStringLiteral("Edit Tenant Information"), QStringLiteral("btnEditTenantInformation"));
     btnAddNewTenant = addAction(QStringLiteral("Add New Tenant"), QStringLiteral("btnAddNewTenant"));
     m_actionsLayout->addStretch();
     // Contracts and the tenant editor come with their own subsystems.

@@ -67,8 +67,10 @@ const Entry Entries[] = {
     {Store::Shared, "External Programs", "RTFEditor", &ProgramSettings::RTFEditor},
     {Store::Shared, "External Programs", "Browser", &ProgramSettings::Browser},
     {Store::Shared, "External Programs", "Spreadsheet", &ProgramSettings::Spreadsheet},
-    {Store::Shared, "External Programs", "Tab Delimited File Extension", &ProgramSettings::TabDelimitedFileExtension},
-    {Store::Shared, "External Programs", "Spreadsheet Extensions", &ProgramSettings::SpreadsheetExtensionsText},
+    {Store::Shared, "External Programs", "Tab Delimited File Extension",
+     &ProgramSettings::TabDelimitedFileExtension},
+    {Store::Shared, "External Programs", "Spreadsheet Extensions",
+     &ProgramSettings::SpreadsheetExtensionsText},
     {Store::Shared, "Settings", "Delimiter", &ProgramSettings::Delimiter},
     {Store::Company, "Company", "Name", &ProgramSettings::CompanyName},
     {Store::Company, "Company", "URL", &ProgramSettings::CompanyURL},
@@ -82,16 +84,43 @@ const Entry Entries[] = {
 };
 
 // The closing list of the application store, in the order it is written.
-const char* const ApplicationClosingKeys[] = {
-    "Tenant View", "Rental View", "Show New Note", "Show New Rent", "Show New Fee", "Window State",
-    "Window Width", "Window Height", "Window Left", "Window Top", "Divider Location", "Display Days",
-    "Rent Category", "Utilities Category", "Other Receipts Category", "Deposits Category", "Expense Category",
-    "Management Fees Category", "Title Phrase", "Template Directory", "Report Directory", "Report Extension",
-    "Default SS Begin Month", "Default FW Begin Month", "Rent Begin Day", "Contact Name", "Contact Address",
-    "Contact Phone", "Round Rent", "Hide Net Zero Fees", "Prompt on Late Payment", "Remit Rent As Received",
-    "Show Potential Income", "Map Service URL"};
-const char* const SharedClosingKeys[] = {"RTFEditor", "Browser", "Spreadsheet", "Spreadsheet Extensions",
-                                         "Tab Delimited File Extension", "Delimiter"};
+const char* const ApplicationClosingKeys[] = {"Tenant View",
+                                              "Rental View",
+                                              "Show New Note",
+                                              "Show New Rent",
+                                              "Show New Fee",
+                                              "Window State",
+                                              "Window Width",
+                                              "Window Height",
+                                              "Window Left",
+                                              "Window Top",
+                                              "Divider Location",
+                                              "Display Days",
+                                              "Rent Category",
+                                              "Utilities Category",
+                                              "Other Receipts Category",
+                                              "Deposits Category",
+                                              "Expense Category",
+                                              "Management Fees Category",
+                                              "Title Phrase",
+                                              "Template Directory",
+                                              "Report Directory",
+                                              "Report Extension",
+                                              "Default SS Begin Month",
+                                              "Default FW Begin Month",
+                                              "Rent Begin Day",
+                                              "Contact Name",
+                                              "Contact Address",
+                                              "Contact Phone",
+                                              "Round Rent",
+                                              "Hide Net Zero Fees",
+                                              "Prompt on Late Payment",
+                                              "Remit Rent As Received",
+                                              "Show Potential Income",
+                                              "Map Service URL"};
+const char* const SharedClosingKeys[] = {
+    "RTFEditor", "Browser", "Spreadsheet", "Spreadsheet Extensions", "Tab Delimited File Extension",
+    "Delimiter"};
 const char* const SchoolClosingKeys[] = {"Latest Year"};
 const char* const GeometryKeys[] = {"Window Width", "Window Height", "Window Left", "Window Top"};
 
@@ -148,7 +177,8 @@ bool toBoolean(const QString& text, bool* ok) {
 // key is absent. A value that does not convert to the setting's type fails.
 class EntryReader {
 public:
-    EntryReader(const QSettings& store, const ProgramSettings& defaults) : m_store(store), m_defaults(defaults) {}
+    EntryReader(const QSettings& store, const ProgramSettings& defaults)
+        : m_store(store), m_defaults(defaults) {}
 
     void read(const Entry& entry, ProgramSettings& settings) const {
         const QString name = settingName(entry);
@@ -174,8 +204,9 @@ public:
             },
             entry.member);
         if (!ok)
-            throw StoreFailure{QStringLiteral("The setting %1 in \"%2\" holds \"%3\", which is not a valid value.")
-                                   .arg(name, m_store.fileName(), text)};
+            throw StoreFailure{
+                QStringLiteral("The setting %1 in \"%2\" holds \"%3\", which is not a valid value.")
+                    .arg(name, m_store.fileName(), text)};
     }
 
 private:
@@ -218,7 +249,8 @@ QString completedFolder(const QString& stored, const QString& relativeDefault) {
 }
 
 void completeDefaults(ProgramSettings& settings) {
-    settings.TemplateDirectory = completedFolder(settings.TemplateDirectory, QStringLiteral("lib/templates/"));
+    settings.TemplateDirectory =
+        completedFolder(settings.TemplateDirectory, QStringLiteral("lib/templates/"));
     settings.ReportDirectory = completedFolder(settings.ReportDirectory, QStringLiteral("reports/"));
 }
 
@@ -257,9 +289,9 @@ void writeStore(Store store, const QList<const char*>& keys, const ProgramSettin
 QList<const char*> applicationKeysToWrite(const ProgramSettings& settings) {
     QList<const char*> keys;
     for (const char* key : ApplicationClosingKeys) {
-        const bool geometry = std::find_if(std::begin(GeometryKeys), std::end(GeometryKeys), [&](const char* g) {
-                                  return qstrcmp(g, key) == 0;
-                              }) != std::end(GeometryKeys);
+        const bool geometry =
+            std::find_if(std::begin(GeometryKeys), std::end(GeometryKeys),
+                         [&](const char* g) { return qstrcmp(g, key) == 0; }) != std::end(GeometryKeys);
         if (!geometry || settings.WindowState == 0)
             keys << key;
     }
@@ -334,10 +366,10 @@ bool load(ProgramSettings& settings, int screenWidth, QString* error) {
 bool save(const ProgramSettings& settings, QString* error) {
     try {
         writeStore(Store::Application, applicationKeysToWrite(settings), settings);
-        writeStore(Store::Shared, QList<const char*>(std::begin(SharedClosingKeys), std::end(SharedClosingKeys)),
-                   settings);
-        writeStore(Store::School, QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)),
-                   settings);
+        writeStore(Store::Shared,
+                   QList<const char*>(std::begin(SharedClosingKeys), std::end(SharedClosingKeys)), settings);
+        writeStore(Store::School,
+                   QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)), settings);
     } catch (const StoreFailure& failure) {
         if (error)
             *error = failure.reason;
@@ -347,7 +379,8 @@ bool save(const ProgramSettings& settings, QString* error) {
 }
 
 QString folderOf(const QString& filePath) {
-    const qsizetype last = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype last =
+        std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
     return filePath.left(last + 1);
 }
 

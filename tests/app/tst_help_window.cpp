@@ -48,9 +48,10 @@ void TestHelpWindow::contentsFollowTheContentsPage() {
     QCOMPARE(contents.at(1).depth, 1);
     for (const HelpLibrary::ContentsEntry& entry : contents)
         QVERIFY2(QFileInfo::exists(library.pathOf(entry.file)), qPrintable(entry.file));
-    const auto mainWindow = std::find_if(contents.begin(), contents.end(), [](const HelpLibrary::ContentsEntry& e) {
-        return e.file == QLatin1String("main_window.html");
-    });
+    const auto mainWindow =
+        std::find_if(contents.begin(), contents.end(), [](const HelpLibrary::ContentsEntry& e) {
+            return e.file == QLatin1String("main_window.html");
+        });
     QVERIFY(mainWindow != contents.end());
     QCOMPARE(mainWindow->depth, 0);
 }
@@ -65,8 +66,9 @@ void TestHelpWindow::indexIsSortedWithEveryPage() {
         pages << entry.file;
     }
     QStringList sorted = keywords;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     QCOMPARE(keywords, sorted);
     QVERIFY(keywords.contains(QStringLiteral("F11")));
     // Every page but the contents page can be found through the index.
@@ -80,11 +82,16 @@ void TestHelpWindow::indexIsSortedWithEveryPage() {
 void TestHelpWindow::searchFindsWholeWords_data() {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("expectedTitle"); // empty: nothing found
-    QTest::newRow("one word") << "splitter" << "The main window";
-    QTest::newRow("any case") << "SPLITTER" << "The main window";
-    QTest::newRow("every word must occur") << "splitter tenant" << "The main window";
-    QTest::newRow("part of a word is no match") << "splitt" << "";
-    QTest::newRow("unknown word") << "zeppelin" << "";
+    QTest::newRow("one word") << "splitter"
+                              << "The main window";
+    QTest::newRow("any case") << "SPLITTER"
+                              << "The main window";
+    QTest::newRow("every word must occur") << "splitter tenant"
+                                           << "The main window";
+    QTest::newRow("part of a word is no match") << "splitt"
+                                                << "";
+    QTest::newRow("unknown word") << "zeppelin"
+                                  << "";
 }
 
 void TestHelpWindow::searchFindsWholeWords() {

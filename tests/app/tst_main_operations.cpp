@@ -32,11 +32,16 @@ void TestMainOperations::monthNames_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("abbreviation");
-    QTest::newRow("January") << 1 << "January" << "Jan";
-    QTest::newRow("September") << 9 << "September" << "Sep";
-    QTest::newRow("December") << 12 << "December" << "Dec";
-    QTest::newRow("0 leaves the text") << 0 << "unchanged" << "unchanged";
-    QTest::newRow("13 leaves the text") << 13 << "unchanged" << "unchanged";
+    QTest::newRow("January") << 1 << "January"
+                             << "Jan";
+    QTest::newRow("September") << 9 << "September"
+                               << "Sep";
+    QTest::newRow("December") << 12 << "December"
+                              << "Dec";
+    QTest::newRow("0 leaves the text") << 0 << "unchanged"
+                                       << "unchanged";
+    QTest::newRow("13 leaves the text") << 13 << "unchanged"
+                                        << "unchanged";
 }
 
 void TestMainOperations::monthNames() {
@@ -59,7 +64,8 @@ void TestMainOperations::seasonBeginMonth_data() {
     QTest::addColumn<QString>("season");
     QTest::addColumn<int>("month");
     QTest::newRow("owner with SS month 0: default") << QVariant(0) << QVariant(0) << 5 << 1 << "SS" << 5;
-    QTest::newRow("owner with SS month 0: changed default") << QVariant(0) << QVariant(0) << 4 << 1 << "SS" << 4;
+    QTest::newRow("owner with SS month 0: changed default")
+        << QVariant(0) << QVariant(0) << 4 << 1 << "SS" << 4;
     QTest::newRow("owner with FW month 0: default") << QVariant(0) << QVariant(0) << 5 << 1 << "FW" << 9;
     QTest::newRow("owner without months: default") << QVariant() << QVariant() << 5 << 1 << "SS" << 5;
     QTest::newRow("building without owner row: default")
@@ -83,19 +89,22 @@ void TestMainOperations::seasonBeginMonth() {
     const QSqlDatabase db = Connections::main();
     qint64 landlord = 999; // no such row
     if (ownerSS != QVariant(-1)) {
-        QVariantMap owner = {{QStringLiteral("LastName"), QStringLiteral("Owner")}, {QStringLiteral("TypeCode"), 2}};
+        QVariantMap owner = {{QStringLiteral("LastName"), QStringLiteral("Owner")},
+                             {QStringLiteral("TypeCode"), 2}};
         if (ownerSS.isValid()) {
             owner[QStringLiteral("SSBeginMonth")] = ownerSS;
             owner[QStringLiteral("FWBeginMonth")] = ownerFW;
         }
         landlord = Sql::insert(db, QStringLiteral("Landlord"), owner);
     }
-    const qint64 building = Sql::insert(db, QStringLiteral("Building"),
-                                        {{QStringLiteral("Name"), QStringLiteral("Birch Hall")},
-                                         {QStringLiteral("LandlordID"), landlord}});
-    const qint64 unit = Sql::insert(db, QStringLiteral("Unit"),
-                                    {{QStringLiteral("BuildingID"), building}, {QStringLiteral("Name"), QStringLiteral("1A")}});
-    const qint64 tenant = Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Lee")}});
+    const qint64 building = Sql::insert(
+        db, QStringLiteral("Building"),
+        {{QStringLiteral("Name"), QStringLiteral("Birch Hall")}, {QStringLiteral("LandlordID"), landlord}});
+    const qint64 unit = Sql::insert(
+        db, QStringLiteral("Unit"),
+        {{QStringLiteral("BuildingID"), building}, {QStringLiteral("Name"), QStringLiteral("1A")}});
+    const qint64 tenant =
+        Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Lee")}});
     const qint64 contract = Sql::insert(db, QStringLiteral("Contract"),
                                         {{QStringLiteral("TenantID"), tenant},
                                          {QStringLiteral("BuildingID"), building},
@@ -114,15 +123,20 @@ void TestMainOperations::openInBrowser_data() {
     QTest::addColumn<bool>("launched");
     const QString select = "You must select a Browser before you can view a %1.  Would you like to select a "
                            "Browser now?";
-    const QString noResponse = "Your Browser will not respond.  Would you like to review your Browser settings now?";
-    QTest::newRow("no browser, not now") << "" << true << "web site" << select.arg("web site") << false << false;
-    QTest::newRow("no browser, select one") << "" << true << "web site" << select.arg("web site") << true << false;
-    QTest::newRow("C:\\ is no browser") << "C:\\" << true << "web page" << select.arg("web page") << true << false;
+    const QString noResponse =
+        "Your Browser will not respond.  Would you like to review your Browser settings now?";
+    QTest::newRow("no browser, not now")
+        << "" << true << "web site" << select.arg("web site") << false << false;
+    QTest::newRow("no browser, select one")
+        << "" << true << "web site" << select.arg("web site") << true << false;
+    QTest::newRow("C:\\ is no browser")
+        << "C:\\" << true << "web page" << select.arg("web page") << true << false;
     QTest::newRow("browser fails to start, review settings")
         << "/usr/bin/no-such-browser" << false << "web site" << noResponse << true << true;
     QTest::newRow("browser fails to start, not now")
         << "/usr/bin/no-such-browser" << false << "web site" << noResponse << false << true;
-    QTest::newRow("browser starts") << "/usr/bin/firefox" << true << "web site" << "" << false << true;
+    QTest::newRow("browser starts") << "/usr/bin/firefox" << true << "web site"
+                                    << "" << false << true;
 }
 
 void TestMainOperations::openInBrowser() {
@@ -213,8 +227,10 @@ void TestMainOperations::aboutWindow() {
     platform().showModal(&about);
 
     QCOMPARE(env.platform.launches.size(), 2);
-    QCOMPARE(env.platform.launches.first().argument, QLatin1Char('"') + programSettings().CompanyURL + QLatin1Char('"'));
-    QCOMPARE(env.platform.openedDocuments, QList<QUrl>{QUrl(QStringLiteral("mailto:") + TfrmAbout::SupportAddress)});
+    QCOMPARE(env.platform.launches.first().argument,
+             QLatin1Char('"') + programSettings().CompanyURL + QLatin1Char('"'));
+    QCOMPARE(env.platform.openedDocuments,
+             QList<QUrl>{QUrl(QStringLiteral("mailto:") + TfrmAbout::SupportAddress)});
 }
 
 MARVANE_TEST_MAIN(TestMainOperations)

@@ -30,20 +30,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 // The program started as main() starts it, on a screen of the given size.
 struct RunningProgram {
-    explicit RunningProgram(QSize screen = QSize(1280, 1024)) : startup(screen) { started = startup.run(&error); }
+    explicit RunningProgram(QSize screen = QSize(1280, 1024)) : startup(screen) {
+        started = startup.run(&error);
+    }
     TfrmMain* main() const { return startup.mainWindow(); }
 
     Startup startup;
@@ -77,6 +79,9 @@ private slots:
     void schoolEdition_data();
     void schoolEdition();
     void missingPostSoundIsReportedOnce();
+    void splashShowsTheSchoolLogoOnlyInTheSchoolEdition_data();
+    void splashShowsTheSchoolLogoOnlyInTheSchoolEdition();
+    void logosOfTheProductPage();
 
 private:
     static void writeSettings(const QString& file, const QVariantMap& values);
@@ -194,12 +199,13 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
         }
     }
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Reports", "&Information", "&Help"}));
-    QCOMPARE(items["&File"], (QStringList{"&Tenant Recycle Bin", "&Backup Database", "&Restore Backup Database",
-                                          "&Database Utilities...", "E&xit"}));
-    QCOMPARE(items["&Edit"], (QStringList{"&Landlord Information", "&Rentals", "&Income/Expenses", "&Batch Entries",
-                                          "&Preferences..."}));
-    QCOMPARE(items["&Reports"], (QStringList{"&Rent Due Report", "&Account Status", "&Cash Flows", "&Income Statement",
-                                             "&Occupancy Data", "&Vacancy Data", "Contracts &For Sale"}));
+    QCOMPARE(items["&File"], (QStringList{"&Tenant Recycle Bin", "&Backup Database",
+                                          "&Restore Backup Database", "&Database Utilities...", "E&xit"}));
+    QCOMPARE(items["&Edit"], (QStringList{"&Landlord Information", "&Rentals", "&Income/Expenses",
+                                          "&Batch Entries", "&Preferences..."}));
+    QCOMPARE(items["&Reports"],
+             (QStringList{"&Rent Due Report", "&Account Status", "&Cash Flows", "&Income Statement",
+                          "&Occupancy Data", "&Vacancy Data", "Contracts &For Sale"}));
     QCOMPARE(items["&Help"], (QStringList{"&Contents", "&Index", "&About..."}));
     QCOMPARE(program.main()->commands()->Contents1->data().toInt(), 1);
     QCOMPARE(program.main()->commands()->Index2->data().toInt(), 2);
@@ -207,8 +213,8 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     // The commands of this window work; those whose windows come later are disabled. (A hidden
     // action, such as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
-    const QList<QAction*> working = {c.Exit1, c.Preference1, c.Schedule1, c.VIZOffCampusHousing1,
-                                     c.Contents1, c.Index2, c.About1};
+    const QList<QAction*> working = {c.Exit1,     c.Preference1, c.Schedule1, c.VIZOffCampusHousing1,
+                                     c.Contents1, c.Index2,      c.About1};
     for (QAction* action : c.allActions())
         QVERIFY2(action->isEnabled() == (working.contains(action) && action->isVisible()),
                  qPrintable(action->objectName()));
@@ -230,8 +236,8 @@ void TestMainWindow::toolBarButtons() {
         hints << action->toolTip();
         QVERIFY2(!action->icon().isNull(), qPrintable(action->iconText()));
     }
-    QCOMPARE(captions, (QStringList{"New", "Edit", "Delete", "|", "Landlord", "Rentals", "Inc/Exp", "Batch", "|",
-                                    "Rent Due", "Status", "$ Flows", "Income", "|", "Occpncy", "Vacancy",
+    QCOMPARE(captions, (QStringList{"New", "Edit", "Delete", "|", "Landlord", "Rentals", "Inc/Exp", "Batch",
+                                    "|", "Rent Due", "Status", "$ Flows", "Income", "|", "Occpncy", "Vacancy",
                                     "For Sale", "|", "HOA"}));
     QCOMPARE(hints.mid(0, 14),
              (QStringList{"Enter a New Tenant", "Edit the Selected Tenant", "Delete the Selected Tenant",
@@ -250,13 +256,15 @@ void TestMainWindow::firstPlacement_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("wide screen: 800 x 600 centred") << QSize(1280, 1024) << QVariantMap() << false
-                                                    << QRect(240, 212, 800, 600);
+    QTest::newRow("wide screen: 800 x 600 centred")
+        << QSize(1280, 1024) << QVariantMap() << false << QRect(240, 212, 800, 600);
     QTest::newRow("800-pixel screen: maximised") << QSize(800, 600) << QVariantMap() << true << QRect();
     QTest::newRow("800-pixel screen with stored state 0: stored geometry")
         << QSize(800, 600)
-        << QVariantMap{{"Startup Params/Window State", 0}, {"Startup Params/Window Left", 5},
-                       {"Startup Params/Window Top", 6},   {"Startup Params/Window Width", 780},
+        << QVariantMap{{"Startup Params/Window State", 0},
+                       {"Startup Params/Window Left", 5},
+                       {"Startup Params/Window Top", 6},
+                       {"Startup Params/Window Width", 780},
                        {"Startup Params/Window Height", 560}}
         << false << QRect(5, 6, 780, 560);
     QTest::newRow("wide screen with stored state 1: maximised")
@@ -321,8 +329,9 @@ void TestMainWindow::exitWritesEveryKeyAndTheNextStartReadsThem() {
         showActive(main);
         const qint64 building = Sql::insert(Connections::main(), QStringLiteral("Building"),
                                             {{QStringLiteral("Name"), QStringLiteral("Birch Hall")}});
-        Sql::insert(Connections::main(), QStringLiteral("Unit"),
-                    {{QStringLiteral("BuildingID"), building}, {QStringLiteral("Name"), QStringLiteral("1A")}});
+        Sql::insert(
+            Connections::main(), QStringLiteral("Unit"),
+            {{QStringLiteral("BuildingID"), building}, {QStringLiteral("Name"), QStringLiteral("1A")}});
         main->tenantPane()->PopulateRentalComboBox();
         main->tenantPane()->cboRental->setCurrentIndex(1);
         main->tenantPane()->cboTenantList->setCurrentIndex(5);
@@ -341,27 +350,49 @@ void TestMainWindow::exitWritesEveryKeyAndTheNextStartReadsThem() {
 
     const QSettings application(SettingsStore::applicationFile(), QSettings::IniFormat);
     const QStringList applicationKeys = application.allKeys();
-    const QStringList closingList = {
-        "Startup Params/Tenant View", "Startup Params/Rental View", "Startup Params/Show New Note",
-        "Startup Params/Show New Rent", "Startup Params/Show New Fee", "Startup Params/Window State",
-        "Startup Params/Window Width", "Startup Params/Window Height", "Startup Params/Window Left",
-        "Startup Params/Window Top", "Startup Params/Divider Location", "Startup Params/Display Days",
-        "QIF/Rent Category", "QIF/Utilities Category", "QIF/Other Receipts Category", "QIF/Deposits Category",
-        "QIF/Expense Category", "QIF/Management Fees Category", "Settings/Title Phrase",
-        "Settings/Template Directory", "Settings/Report Directory", "Settings/Report Extension",
-        "Settings/Default SS Begin Month", "Settings/Default FW Begin Month", "Settings/Rent Begin Day",
-        "Settings/Contact Name", "Settings/Contact Address", "Settings/Contact Phone", "Settings/Round Rent",
-        "Settings/Hide Net Zero Fees", "Settings/Prompt on Late Payment", "Settings/Remit Rent As Received",
-        "Settings/Show Potential Income"};
+    const QStringList closingList = {"Startup Params/Tenant View",
+                                     "Startup Params/Rental View",
+                                     "Startup Params/Show New Note",
+                                     "Startup Params/Show New Rent",
+                                     "Startup Params/Show New Fee",
+                                     "Startup Params/Window State",
+                                     "Startup Params/Window Width",
+                                     "Startup Params/Window Height",
+                                     "Startup Params/Window Left",
+                                     "Startup Params/Window Top",
+                                     "Startup Params/Divider Location",
+                                     "Startup Params/Display Days",
+                                     "QIF/Rent Category",
+                                     "QIF/Utilities Category",
+                                     "QIF/Other Receipts Category",
+                                     "QIF/Deposits Category",
+                                     "QIF/Expense Category",
+                                     "QIF/Management Fees Category",
+                                     "Settings/Title Phrase",
+                                     "Settings/Template Directory",
+                                     "Settings/Report Directory",
+                                     "Settings/Report Extension",
+                                     "Settings/Default SS Begin Month",
+                                     "Settings/Default FW Begin Month",
+                                     "Settings/Rent Begin Day",
+                                     "Settings/Contact Name",
+                                     "Settings/Contact Address",
+                                     "Settings/Contact Phone",
+                                     "Settings/Round Rent",
+                                     "Settings/Hide Net Zero Fees",
+                                     "Settings/Prompt on Late Payment",
+                                     "Settings/Remit Rent As Received",
+                                     "Settings/Show Potential Income"};
     for (const QString& key : closingList)
         QVERIFY2(applicationKeys.contains(key), qPrintable(key));
     const QSettings shared(SettingsStore::sharedFile(), QSettings::IniFormat);
-    for (const QString& key :
-         {"External Programs/RTFEditor", "External Programs/Browser", "External Programs/Spreadsheet",
-          "External Programs/Spreadsheet Extensions", "External Programs/Tab Delimited File Extension",
-          "Settings/Delimiter"})
+    for (const QString& key : {"External Programs/RTFEditor", "External Programs/Browser",
+                               "External Programs/Spreadsheet", "External Programs/Spreadsheet Extensions",
+                               "External Programs/Tab Delimited File Extension", "Settings/Delimiter"})
         QVERIFY2(shared.contains(key), qPrintable(key));
-    QCOMPARE(QSettings(SettingsStore::schoolFile(), QSettings::IniFormat).value("Contract/Latest Year").toInt(), 2007);
+    QCOMPARE(
+        QSettings(SettingsStore::schoolFile(), QSettings::IniFormat).value("Contract/Latest Year").toInt(),
+        2007);
     const QSettings maker(SettingsStore::makerFile(), QSettings::IniFormat);
     QCOMPARE(maker.value(QStringLiteral("Marvane/Directory")).toString(), env.dataRoot());
 
@@ -399,8 +430,9 @@ void TestMainWindow::unreadableSettingsStartWithFirstEntriesAndCollapsedGroups()
     TfrmMain* main = program.main();
     QCOMPARE(main->tenantPane()->cboTenantList->currentIndex(), 0);
     QCOMPARE(main->tenantPane()->cboRental->currentIndex(), 0);
-    for (RecordPage* page : {static_cast<RecordPage*>(main->notesPage()), static_cast<RecordPage*>(main->rentPage()),
-                             static_cast<RecordPage*>(main->accountPage())})
+    for (RecordPage* page :
+         {static_cast<RecordPage*>(main->notesPage()), static_cast<RecordPage*>(main->rentPage()),
+          static_cast<RecordPage*>(main->accountPage())})
         QVERIFY(!page->inputGroup()->isExpanded());
     QCOMPARE(programSettings().RentBeginDay, 1);
 }
@@ -418,7 +450,9 @@ void TestMainWindow::failedWriteIsReportedAndClosingGoesOn() {
     QCOMPARE(env.platform.messageTexts(), QStringList{"Unable to write to registry or initialization file"});
     QCOMPARE(env.platform.messages.first().icon, Platform::Icon::Error);
     QVERIFY(!QFileInfo::exists(SettingsStore::sharedFile()));
-    QCOMPARE(QSettings(SettingsStore::schoolFile(), QSettings::IniFormat).value("Contract/Latest Year").toInt(), 2000);
+    QCOMPARE(
+        QSettings(SettingsStore::schoolFile(), QSettings::IniFormat).value("Contract/Latest Year").toInt(),
+        2000);
     // The published folders are written all the same.
     QVERIFY(QSettings(SettingsStore::makerFile(), QSettings::IniFormat).contains("Marvane/Directory"));
 }
@@ -495,9 +529,12 @@ void TestMainWindow::inputGroupsStepByFivePixels_data() {
     QTest::addColumn<int>("fullHeight");
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("firstInput");
-    QTest::newRow("notes") << int(TfrmMain::NotesTab) << 185 << "Note" << "dtpNoteDate";
-    QTest::newRow("rent") << int(TfrmMain::RentTab) << 250 << "Rent" << "cboMonth";
-    QTest::newRow("account entries") << int(TfrmMain::AccountTab) << 225 << "Account Entry" << "dtpFeesDate";
+    QTest::newRow("notes") << int(TfrmMain::NotesTab) << 185 << "Note"
+                           << "dtpNoteDate";
+    QTest::newRow("rent") << int(TfrmMain::RentTab) << 250 << "Rent"
+                          << "cboMonth";
+    QTest::newRow("account entries") << int(TfrmMain::AccountTab) << 225 << "Account Entry"
+                                     << "dtpFeesDate";
 }
 
 void TestMainWindow::inputGroupsStepByFivePixels() {
@@ -563,20 +600,23 @@ void TestMainWindow::actionsLeadToTheirPages_data() {
     QTest::addColumn<bool>("alreadyThere");
     QTest::addColumn<QString>("firstInput");
     QTest::addColumn<QString>("hint");
-    const QString notes = "You are already on the Notes tab.\r\rFill in the appropriate information and click "
-                          "\"Record New Note.\"";
+    const QString notes =
+        "You are already on the Notes tab.\r\rFill in the appropriate information and click "
+        "\"Record New Note.\"";
     const QString rent = "You are already on the Rent tab.\r\rFill in the appropriate information and click "
                          "\"Enter New Rent Payment.\"";
     const QString account = "You are already on the Account tab.\r\rFill in the appropriate information and "
                             "click \"Record New Account Entry.\"";
     QTest::newRow("Make a Note from the Tenant page")
-        << "btnMakeANote" << int(TfrmMain::NotesTab) << false << "dtpNoteDate" << "";
+        << "btnMakeANote" << int(TfrmMain::NotesTab) << false << "dtpNoteDate"
+        << "";
     QTest::newRow("Make a Note on the Notes page")
         << "btnMakeANote" << int(TfrmMain::NotesTab) << true << "dtpNoteDate" << notes;
     QTest::newRow("Enter a Rent Payment on the Rent page")
         << "btnEnterARentPayment" << int(TfrmMain::RentTab) << true << "cboMonth" << rent;
     QTest::newRow("Make an Account Entry from the Tenant page")
-        << "btnMakeAnAccountEntry" << int(TfrmMain::AccountTab) << false << "dtpFeesDate" << "";
+        << "btnMakeAnAccountEntry" << int(TfrmMain::AccountTab) << false << "dtpFeesDate"
+        << "";
     QTest::newRow("Make an Account Entry on the Account page")
         << "btnMakeAnAccountEntry" << int(TfrmMain::AccountTab) << true << "dtpFeesDate" << account;
 }
@@ -612,16 +652,15 @@ void TestMainWindow::schoolEdition_data() {
     QTest::addColumn<bool>("calendar");
     QTest::addColumn<bool>("housingSite");
     QTest::newRow("standard edition") << QVariantMap() << false << false << false;
-    QTest::newRow("school edition")
-        << QVariantMap{{"Version/Version Code", "VIZ"},
-                       {"School/Calendar", true},
-                       {"School/CalendarURL", "https://viz.example/calendar"},
-                       {"School/URL", "https://viz.example/housing"},
-                       {"School/Name", "VIZ Off-Campus Housing"}}
-        << true << true << true;
+    QTest::newRow("school edition") << QVariantMap{{"Version/Version Code", "VIZ"},
+                                                   {"School/Calendar", true},
+                                                   {"School/CalendarURL", "https://viz.example/calendar"},
+                                                   {"School/URL", "https://viz.example/housing"},
+                                                   {"School/Name", "VIZ Off-Campus Housing"}}
+                                    << true << true << true;
     QTest::newRow("housing site only")
-        << QVariantMap{{"School/URL", "https://viz.example/housing"}, {"School/Name", "Housing"}} << false << false
-        << true;
+        << QVariantMap{{"School/URL", "https://viz.example/housing"}, {"School/Name", "Housing"}} << false
+        << false << true;
 }
 
 void TestMainWindow::schoolEdition() {
@@ -641,7 +680,8 @@ void TestMainWindow::schoolEdition() {
     QCOMPARE(c.Schedule1->isVisible(), calendar);
     QCOMPARE(c.VIZOffCampusHousing1->isVisible(), housingSite);
     QCOMPARE(c.Information1->menuAction()->isVisible(), calendar || housingSite);
-    QCOMPARE(c.Schedule1->text(), school.value("Version/Version Code").toString() + QStringLiteral(" Calendar"));
+    QCOMPARE(c.Schedule1->text(),
+             school.value("Version/Version Code").toString() + QStringLiteral(" Calendar"));
     QCOMPARE(c.VIZOffCampusHousing1->text(), school.value("School/Name").toString());
     QCOMPARE(main->editionCode(), school.value("Version/Version Code").toString());
     QCOMPARE(main->productPage()->imgHestrum->toolTip(), QStringLiteral("Hestrum Digital"));
@@ -658,6 +698,54 @@ void TestMainWindow::missingPostSoundIsReportedOnce() {
     MainOperations::PlayPostSound();
     QCOMPARE(env.platform.soundsPlayed, 0);
     QCOMPARE(env.platform.messages.size(), 1);
+}
+
+void TestMainWindow::splashShowsTheSchoolLogoOnlyInTheSchoolEdition_data() {
+    QTest::addColumn<QString>("versionCode");
+    QTest::addColumn<bool>("schoolLogo");
+    QTest::newRow("standard edition") << "" << false;
+    QTest::newRow("school edition") << "VIZ" << true;
+}
+
+void TestMainWindow::splashShowsTheSchoolLogoOnlyInTheSchoolEdition() {
+    QFETCH(QString, versionCode);
+    QFETCH(bool, schoolLogo);
+    TestEnvironment env(false);
+    writeSettings(SettingsStore::schoolFile(), {{"Version/Version Code", versionCode}});
+    TfrmSplash splash;
+    QCOMPARE(splash.size(), QSize(358, 211));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash.imgSchool->isVisibleTo(&splash), schoolLogo);
+    QVERIFY(!splash.imgMarvane->pixmap().isNull());
+    QCOMPARE(TfrmSplash::instance(), &splash);
+    splash.setProgress(10);
+    TfrmSplash::stepCurrent();
+    QCOMPARE(splash.progress(), 28);
+}
+
+void TestMainWindow::logosOfTheProductPage() {
+    TestEnvironment env(false);
+    RunningProgram program;
+    QVERIFY(program.started);
+    TfrmMain* main = program.main();
+    showActive(main);
+    programSettings().Browser = QStringLiteral("/usr/bin/firefox");
+
+    QTest::mouseClick(main->productPage()->imgHestrum, Qt::LeftButton);
+    QCOMPARE(env.platform.launches.size(), 1);
+    QCOMPARE(env.platform.launches.first().argument,
+             QStringLiteral("\"https://www.hestrum-digital.example/\""));
+
+    // Without a tenant in the list the product logo keeps the product page.
+    QTest::mouseClick(main->productPage()->imgMarvane, Qt::LeftButton);
+    QCOMPARE(main->pageControl()->currentIndex(), int(TfrmMain::ProductTab));
+    const qint64 tenant = Sql::insert(Connections::main(), QStringLiteral("Tenant"),
+                                      {{QStringLiteral("LastName"), QStringLiteral("Lee")}});
+    main->tenants()->sqlTenant->setSql(QStringLiteral("SELECT TenantID, LastName FROM Tenant"));
+    main->tenants()->sqlTenant->open();
+    QVERIFY(tenant > 0);
+    QTest::mouseClick(main->productPage()->imgMarvane, Qt::LeftButton);
+    QCOMPARE(main->pageControl()->currentIndex(), int(TfrmMain::TenantTab));
 }
 
 MARVANE_TEST_MAIN(TestMainWindow)

@@ -16,11 +16,16 @@ private slots:
 void TestPathHelpers::caseInsensitiveForm_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("separator at the end stays") << "d:\\data\\my files\\" << "D:\\Data\\My Files\\";
-    QTest::newRow("upper case folders") << "c:\\PROGRAM FILES\\x" << "C:\\Program Files\\X";
-    QTest::newRow("forward slashes") << "c:/hestrum digital/MARVANE/" << "C:/Hestrum Digital/Marvane/";
-    QTest::newRow("no drive") << "\\\\SERVER\\share" << "\\\\Server\\Share";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("separator at the end stays") << "d:\\data\\my files\\"
+                                                << "D:\\Data\\My Files\\";
+    QTest::newRow("upper case folders") << "c:\\PROGRAM FILES\\x"
+                                        << "C:\\Program Files\\X";
+    QTest::newRow("forward slashes") << "c:/hestrum digital/MARVANE/"
+                                     << "C:/Hestrum Digital/Marvane/";
+    QTest::newRow("no drive") << "\\\\SERVER\\share"
+                              << "\\\\Server\\Share";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPathHelpers::caseInsensitiveForm() {

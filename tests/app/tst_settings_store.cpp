@@ -134,12 +134,24 @@ void TestSettingsStore::relativeDefaultFoldersAreCompleted_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expectedInRoot"); // empty: the stored value is kept
-    QTest::newRow("reports/") << "Report Directory" << "reports/" << "reports/";
-    QTest::newRow("reports without separator") << "Report Directory" << "reports" << "";
-    QTest::newRow("other relative folder") << "Report Directory" << "my reports/" << "";
-    QTest::newRow("absolute folder") << "Report Directory" << "/srv/marvane/reports/" << "";
-    QTest::newRow("lib/templates/") << "Template Directory" << "lib/templates/" << "lib/templates/";
-    QTest::newRow("templates/") << "Template Directory" << "templates/" << "";
+    QTest::newRow("reports/") << "Report Directory"
+                              << "reports/"
+                              << "reports/";
+    QTest::newRow("reports without separator") << "Report Directory"
+                                               << "reports"
+                                               << "";
+    QTest::newRow("other relative folder") << "Report Directory"
+                                           << "my reports/"
+                                           << "";
+    QTest::newRow("absolute folder") << "Report Directory"
+                                     << "/srv/marvane/reports/"
+                                     << "";
+    QTest::newRow("lib/templates/") << "Template Directory"
+                                    << "lib/templates/"
+                                    << "lib/templates/";
+    QTest::newRow("templates/") << "Template Directory"
+                                << "templates/"
+                                << "";
 }
 
 void TestSettingsStore::relativeDefaultFoldersAreCompleted() {
@@ -151,7 +163,8 @@ void TestSettingsStore::relativeDefaultFoldersAreCompleted() {
 
     ProgramSettings loaded;
     QVERIFY(SettingsStore::load(loaded, 1280));
-    const QString folder = key == QLatin1String("Report Directory") ? loaded.ReportDirectory : loaded.TemplateDirectory;
+    const QString folder =
+        key == QLatin1String("Report Directory") ? loaded.ReportDirectory : loaded.TemplateDirectory;
     QCOMPARE(folder, expectedInRoot.isEmpty() ? stored : env.dataRoot() + expectedInRoot);
 }
 
@@ -276,10 +289,12 @@ void TestSettingsStore::savedSettingsReadBack() {
     const QSettings school(SettingsStore::schoolFile(), QSettings::IniFormat);
     QCOMPARE(school.value(QStringLiteral("Contract/Latest Year")).toInt(), 2006);
     QCOMPARE(school.value(QStringLiteral("Contract/Max Late Fee")).toString(), QStringLiteral("-1"));
-    QVERIFY(!QSettings(SettingsStore::companyFile(), QSettings::IniFormat).contains(QStringLiteral("Company/Latest Year")));
+    QVERIFY(!QSettings(SettingsStore::companyFile(), QSettings::IniFormat)
+                 .contains(QStringLiteral("Company/Latest Year")));
     // The external programs are in the shared store.
     const QSettings shared(SettingsStore::sharedFile(), QSettings::IniFormat);
-    QCOMPARE(shared.value(QStringLiteral("External Programs/Browser")).toString(), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(shared.value(QStringLiteral("External Programs/Browser")).toString(),
+             QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(shared.value(QStringLiteral("Settings/Delimiter")).toString(), QStringLiteral("\t"));
 }
 
@@ -320,13 +335,15 @@ void TestSettingsStore::failedWriteSkipsTheRemainingStores() {
 
 void TestSettingsStore::publishedFolders() {
     TestEnvironment env(false);
-    QVERIFY(Connections::setDatabaseFile(Connections::MainAlias, env.path(QStringLiteral("books/Main Books.sdb"))));
+    QVERIFY(Connections::setDatabaseFile(Connections::MainAlias,
+                                         env.path(QStringLiteral("books/Main Books.sdb"))));
     SettingsStore::publishFolders();
 
     const QSettings maker(SettingsStore::makerFile(), QSettings::IniFormat);
     QCOMPARE(SettingsStore::makerFile(), env.configDir() + QStringLiteral("Hestrum Digital.ini"));
     QCOMPARE(maker.value(QStringLiteral("Marvane/Directory")).toString(), env.dataRoot());
-    QCOMPARE(maker.value(QStringLiteral("Marvane/Data Directory")).toString(), env.path(QStringLiteral("books/")));
+    QCOMPARE(maker.value(QStringLiteral("Marvane/Data Directory")).toString(),
+             env.path(QStringLiteral("books/")));
     QCOMPARE(maker.value(QStringLiteral("Marvane/Data Info Directory")).toString(),
              SettingsStore::folderOf(Connections::GetDBName(Connections::InfoAlias)));
 }
