@@ -13,6 +13,7 @@
 #include "app/product_page.h"
 #include "app/rent_page.h"
 #include "app/splash_window.h"
+#include "app/tenant_browser.h"
 #include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "data/connections.h"
@@ -21,6 +22,7 @@
 #include "data/program_settings.h"
 #include "data/settings_store.h"
 #include "data/tenant_datasets.h"
+#include "people/tenant_views.h"
 #include "platform/platform.h"
 
 #include <QAction>
@@ -75,6 +77,7 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
     try {
         m_tenants = new TenantDatasets(this);
         buildFrame();
+        m_tenantBrowser = new TenantBrowser(*this);
         FormCreate();
     } catch (const DbError&) {
         Connections::closeDatabase(Connections::MainConnection);
@@ -82,6 +85,7 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
     }
     connectCommands();
     connectPages();
+    connectSubsystems();
     qApp->installEventFilter(this);
     g_instance = this;
 }
@@ -250,11 +254,15 @@ void TfrmMain::FormCreate() {
 // The tenant browser opens the selected tenant's current-rental and
 // future-contract queries here; the Rent page refreshes its inputs and total
 // and the Account page its totals.
-void TfrmMain::openTenantDetailQueries() {}
+void TfrmMain::openTenantDetailQueries() {
+    TenantViews::setUpAddressQueries(*m_tenants, m_today);
+}
 
 // The tenant browser applies the selected tenant view here (the change
 // handler of cboTenantList), which builds and opens the tenant query.
-void TfrmMain::applyTenantView() {}
+void TfrmMain::applyTenantView() {
+    m_tenantBrowser->cboTenantListChange();
+}
 
 void TfrmMain::fillRentMonthList() {
     TableCursor* months = m_tenants->tblMonth;
@@ -347,18 +355,6 @@ void TfrmMain::applyEdition() {
     m_commands->VIZOffCampusHousing1->setVisible(!settings.SchoolURL.isEmpty());
     m_commands->updateInformationMenu();
 }
-
-// The data structure upgrade runs here: when the information database's
-// DataVersion is below 1 it asks and runs the contract assignment over
-// payments and account entries.
-void TfrmMain::runDataStructureUpgrade() {}
-
-// The first-run check runs here: without any rental unit it opens the initial
-// setup window and then offers to add the first tenant.
-void TfrmMain::runFirstRunCheck() {}
-
-// The administrator key combination opens the initial setup window here.
-void TfrmMain::openInitialSetupWindow() {}
 
 // ---------------------------------------------------------------------------
 // Window size, splitter and keys

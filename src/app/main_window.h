@@ -14,6 +14,7 @@ class QSplitter;
 class QTabWidget;
 class RecordPage;
 class RentPage;
+class TenantBrowser;
 class TenantDatasets;
 class TenantPage;
 class TenantPane;
@@ -41,6 +42,7 @@ public:
     static TfrmMain* instance();
 
     TenantDatasets* tenants() const { return m_tenants; }
+    TenantBrowser* tenantBrowser() const { return m_tenantBrowser; }
     MainCommands* commands() const { return m_commands; }
     TenantPane* tenantPane() const { return m_tenantPane; }
     QSplitter* splitter() const { return m_splitter; }
@@ -132,9 +134,12 @@ private:
     void runDataStructureUpgrade();
     void runFirstRunCheck();
     void openInitialSetupWindow();
+    // Connects the windows and commands of the subsystems (main_window_subsystems.cpp).
+    void connectSubsystems();
 
     QSize m_screenSize;
     TenantDatasets* m_tenants = nullptr;
+    TenantBrowser* m_tenantBrowser = nullptr;
     MainCommands* m_commands = nullptr;
     TenantPane* m_tenantPane = nullptr;
     QSplitter* m_splitter = nullptr;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TfrmMain;
+
+// The main window's tenant browser: applies the tenant view and rental filter
+// to the tenant list (SetTenantSQLStatement), shows the no-tenant panel when
+// the list is empty and refreshes the Tenant page and the page captions
+// whenever the selected tenant changes. Other parts of the main window follow
+// the selection through tenantRefreshed().
+class TenantBrowser : public QObject {
+    Q_OBJECT
+public:
+    explicit TenantBrowser(TfrmMain& main);
+
+    // cboTenantListChange: the condition of the selected view, then the list.
+    void cboTenantListChange();
+    // cboRentalChange: rebuilds the list for the selected rental.
+    void cboRentalChange();
+    // Rebuilds and reopens the tenant list; the first listed tenant is selected.
+    void SetTenantSQLStatement();
+    // Switches the reactions to selection moves off or on; on also refreshes once.
+    void ActivateTenantScroll(bool on);
+    // Rebuilds the list and selects the same tenant again when it is still listed.
+    void ResetAllTenantInfo();
+    // Sets both drop-downs to their first entry, rebuilds the list and selects
+    // the tenant (used after a tenant was added).
+    void showAllAndSelect(qint64 tenantId);
+    // Selects a listed tenant; false when it is not in the list.
+    bool selectTenant(qint64 tenantId);
+
+    // The selected tenant's key, 0 when the list is empty.
+    qint64 currentTenantId() const;
+    // "First Last" of the selected tenant, empty when none.
+    QString currentTenantName() const;
+
+signals:
+    // The after-selection refresh reached the step where the other pages follow
+    // the tenant (tenantId 0: the list is empty). A slot that fails raises
+    // DbError; the browser shows its text and stops the refresh.
+    void tenantRefreshed(qint64 tenantId);
+    // A double-click on the grid or on the tenant's own data, the "Add a tenant
+    // now." link: the tenant commands answer these.
+    void editTenantRequested();
+    void addTenantRequested();
+    // A double-click on the rental address.
+    void rentalsWindowRequested();
+
+private:
+    TfrmMain& m_main;
+    bool m_scrollActive = true;
+};
