@@ -1,9 +1,12 @@
 #include "app/notes_page.h"
 
 #include "common/regional.h"
+#include "data/dataset.h"
+#include "property/dataset_grid_widget.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,7 +30,7 @@ NotesPage::NotesPage(QWidget* parent)
     txtNoteDetails->setObjectName(QStringLiteral("txtNoteDetails"));
     btnMakeNote = new QPushButton(recordButtonCaption(), this);
     btnMakeNote->setObjectName(QStringLiteral("btnMakeNote"));
-    btnMakeNote->setEnabled(false); // recording notes comes with the notes subsystem
+    btnMakeNote->setEnabled(false); // until a tenant is selected
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 0);
@@ -45,4 +48,27 @@ NotesPage::NotesPage(QWidget* parent)
     spdbtnDeleteNote = addPendingButton(QStringLiteral("Delete"), QStringLiteral("spdbtnDeleteNote"));
     addToButtonRow(newButton());
     spdbtnExportNotes = addPendingButton(QStringLiteral("Export"), QStringLiteral("spdbtnExportNotes"));
+}
+
+void NotesPage::showNotes(Dataset* notes) {
+    m_notes = notes;
+    grdNotes = new DatasetGrid(notes,
+                               {{QStringLiteral("Date"), QStringLiteral("Date")},
+                                {QStringLiteral("Summary"), QStringLiteral("Subject")}},
+                               historyGroup());
+    grdNotes->setObjectName(QStringLiteral("grdNotes"));
+    grdNotes->setColumnWidths({90});
+    txtNoteText = new QPlainTextEdit(historyGroup());
+    txtNoteText->setObjectName(QStringLiteral("txtNoteText"));
+    txtNoteText->setReadOnly(true);
+    historyLayout()->insertWidget(0, grdNotes, 2);
+    historyLayout()->insertWidget(1, txtNoteText, 1);
+}
+
+void NotesPage::showSelectedNote(bool exportable) {
+    const bool any = m_notes && m_notes->isOpen() && !m_notes->isEmpty();
+    txtNoteText->setPlainText(any ? m_notes->text(QStringLiteral("Notes")) : QString());
+    spdbtnEditNote->setEnabled(any);
+    spdbtnDeleteNote->setEnabled(any);
+    spdbtnExportNotes->setEnabled(any && exportable);
 }

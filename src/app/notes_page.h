@@ -2,6 +2,8 @@
 
 #include "app/record_page.h"
 
+class Dataset;
+class DatasetGrid;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,6 +18,14 @@ public:
 
     explicit NotesPage(QWidget* parent = nullptr);
 
+    // Puts the grid of the notes (Date, Subject) and the text of the selected
+    // note into the "Notes History" group; the grid's selected row is the
+    // dataset's current row.
+    void showNotes(Dataset* notes);
+    // Shows the selected note's details and enables "Edit", "Delete" and, when
+    // exportable, "Export" exactly when there is a note.
+    void showSelectedNote(bool exportable);
+
     QDateEdit* dtpNoteDate;
     QLineEdit* txtNoteSubject;
     QPlainTextEdit* txtNoteDetails;
@@ -23,4 +33,9 @@ public:
     QPushButton* spdbtnEditNote;
     QPushButton* spdbtnDeleteNote;
     QPushButton* spdbtnExportNotes;
+    DatasetGrid* grdNotes = nullptr;
+    QPlainTextEdit* txtNoteText = nullptr;
+
+private:
+    Dataset* m_notes = nullptr;
 };

@@ -6,7 +6,9 @@ class TfrmMain;
 
 // The tenant commands of the main window: new, edit and delete (to the
 // recycle bin) from the tool bar, the tenant pane, the Tenant page and its
-// links, and the tenant recycle bin window.
+// links, and the tenant recycle bin window. It connects itself to every
+// entry point and keeps "Edit" and "Delete" enabled exactly while the tenant
+// list is not empty.
 class TenantCommands : public QObject {
     Q_OBJECT
 public:
@@ -23,5 +25,13 @@ signals:
     void writeContractRequested();
 
 private:
+    void connectEntryPoints();
+    // Edit and Delete follow whether the tenant list has a row.
+    void updateCommandState();
+    // The tenant counts behind the no-tenant texts follow every change of Tenant.
+    void refreshTenantCount();
+    // Shows the "Rental Address" sub-page of the Tenant page, when it has one.
+    void showRentalAddress();
+
     TfrmMain& m_main;
 };
