@@ -61,13 +61,19 @@ void NotesPage::showNotes(Dataset* notes) {
     txtNoteText = new QPlainTextEdit(historyGroup());
     txtNoteText->setObjectName(QStringLiteral("txtNoteText"));
     txtNoteText->setReadOnly(true);
+    // The grid lets go of the notes when they go away before the page (at the end of the run).
+    connect(notes, &QObject::destroyed, grdNotes, [this] {
+        grdNotes->setModel(nullptr);
+        m_notes = nullptr;
+    });
     historyLayout()->insertWidget(0, grdNotes, 2);
     historyLayout()->insertWidget(1, txtNoteText, 1);
 }
 
 void NotesPage::showSelectedNote(bool exportable) {
     const bool any = m_notes && m_notes->isOpen() && !m_notes->isEmpty();
-    txtNoteText->setPlainText(any ? m_notes->text(QStringLiteral("Notes")) : QString());
+    if (txtNoteText)
+        txtNoteText->setPlainText(any ? m_notes->text(QStringLiteral("Notes")) : QString());
     spdbtnEditNote->setEnabled(any);
     spdbtnDeleteNote->setEnabled(any);
     spdbtnExportNotes->setEnabled(any && exportable);
