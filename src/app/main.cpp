@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "data/data_root.h"
 #include "platform/desktop_platform_ui.h"
+#include "reports/report_values.h"
 
 #include <QApplication>
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(MARVANE_VERSION));
     DesktopPlatform desktop;
     setPlatform(&desktop);
+    // Documents carry the day the program started, even when it runs past midnight.
+    ReportValues::setProgramStartDate(CurrentDate());
 
     DataRoot::configure(options.dataDir);
     QString error;

@@ -14,6 +14,7 @@
 #include "app/rent_page.h"
 #include "app/splash_window.h"
 #include "app/tenant_browser.h"
+#include "app/tenant_grid.h"
 #include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "data/connections.h"
@@ -204,6 +205,7 @@ void TfrmMain::connectPreferences(TfrmPreferences* preferences) {
             &TfrmMain::RestoreDefaultWindowSize);
     connect(preferences, &TfrmPreferences::displayDaysChanged, m_tenantPane,
             &TenantPane::PopulateTenantComboBox);
+    connect(preferences, &TfrmPreferences::helpRequested, this, [this] { Index2Click(TfrmHelp::Contents); });
 }
 
 void TfrmMain::showPage(Page page) {

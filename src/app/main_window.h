@@ -6,8 +6,10 @@
 #include <QSize>
 
 class AccountPage;
+class ContractCommands;
 class ContractPage;
 class MainCommands;
+class NotesController;
 class NotesPage;
 class ProductPage;
 class QSplitter;
@@ -15,11 +17,13 @@ class QTabWidget;
 class RecordPage;
 class RentPage;
 class TenantBrowser;
+class TenantCommands;
 class TenantDatasets;
 class TenantPage;
 class TenantPane;
 class TfrmHelp;
 class TfrmPreferences;
+class TfrmUnit;
 
 // The main window: the menu and tool bar, the tenant pane left of the splitter
 // and, right of it, the product page and the selected tenant's pages (Tenant,
@@ -43,6 +47,9 @@ public:
 
     TenantDatasets* tenants() const { return m_tenants; }
     TenantBrowser* tenantBrowser() const { return m_tenantBrowser; }
+    TenantCommands* tenantCommands() const { return m_tenantCommands; }
+    NotesController* notesController() const { return m_notesController; }
+    ContractCommands* contractCommands() const { return m_contractCommands; }
     MainCommands* commands() const { return m_commands; }
     TenantPane* tenantPane() const { return m_tenantPane; }
     QSplitter* splitter() const { return m_splitter; }
@@ -77,6 +84,9 @@ public:
     // Lets the preferences window reach the main window: "Restore default
     // Marvane window size and position." and a change of "Display Days".
     void connectPreferences(TfrmPreferences* preferences);
+    // Lets "&Rentals" open the rentals window of the run and lets that window
+    // refresh the tenant pane and pages when it closes.
+    void connectRentals(TfrmUnit* rentals);
 
 public slots:
     // Runs at every activation: re-labels the day-count tenant views and, the
@@ -93,6 +103,8 @@ public slots:
     void Index2Click(int command = 1);
     void About1Click();
     void Preference1Click();
+    void LandlordInformation1Click();
+    void Rentals1Click();
     void Schedule1Click();
     void VIZOffCampusHousing1Click();
     // The "Actions" of the Tenant page that lead to a page's input group.
@@ -136,10 +148,15 @@ private:
     void openInitialSetupWindow();
     // Connects the windows and commands of the subsystems (main_window_subsystems.cpp).
     void connectSubsystems();
+    void rebuildRentalFilter();
 
     QSize m_screenSize;
     TenantDatasets* m_tenants = nullptr;
     TenantBrowser* m_tenantBrowser = nullptr;
+    TenantCommands* m_tenantCommands = nullptr;
+    NotesController* m_notesController = nullptr;
+    ContractCommands* m_contractCommands = nullptr;
+    QPointer<TfrmUnit> m_rentals;
     MainCommands* m_commands = nullptr;
     TenantPane* m_tenantPane = nullptr;
     QSplitter* m_splitter = nullptr;

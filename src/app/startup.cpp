@@ -49,6 +49,7 @@ void Startup::createObjects() {
     m_main->connectPreferences(m_preferences.get());
     stepped();
     m_rentals = std::make_unique<TfrmUnit>(m_main.get());
+    m_main->connectRentals(m_rentals.get());
     stepped();
 }
 

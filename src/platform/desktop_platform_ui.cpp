@@ -1,4 +1,5 @@
 #include "platform/desktop_platform_ui.h"
+#include "platform/program_lookup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,7 +129,5 @@ QString DesktopPlatform::clipboardText() const {
 }
 
 QString DesktopPlatform::findProgramFor(const QString& extension) {
-    // Declared in platform/program_lookup.h: the lookup through the desktop's file associations.
-    QString findProgramThroughAssociations(const QString&);
     return findProgramThroughAssociations(extension);
 }

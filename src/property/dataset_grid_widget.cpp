@@ -53,7 +53,7 @@ void DatasetGrid::fitLastColumn() {
 }
 
 void DatasetGrid::showCurrentRow() {
-    if (m_syncing)
+    if (m_syncing || !m_dataset)
         return;
     m_syncing = true;
     const int row = m_dataset->currentRow();
@@ -69,7 +69,7 @@ void DatasetGrid::showCurrentRow() {
 }
 
 void DatasetGrid::takeSelectedRow(const QModelIndex& current) {
-    if (m_syncing || !current.isValid() || current.row() == m_dataset->currentRow())
+    if (m_syncing || !m_dataset || !current.isValid() || current.row() == m_dataset->currentRow())
         return;
     m_syncing = true;
     m_dataset->setCurrentRow(current.row());

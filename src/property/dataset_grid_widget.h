@@ -2,6 +2,7 @@
 
 #include "property/field_columns_model.h"
 
+#include <QPointer>
 #include <QTableView>
 
 class Dataset;
@@ -25,7 +26,8 @@ private:
     void fitLastColumn();
     void takeSelectedRow(const QModelIndex& current);
 
-    Dataset* m_dataset;
+    // A grid may outlive the datasets it shows while its window is torn down.
+    QPointer<Dataset> m_dataset;
     FieldColumnsModel* m_model;
     bool m_syncing = false;
     QList<int> m_widths;

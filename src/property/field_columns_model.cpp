@@ -11,6 +11,11 @@ FieldColumnsModel::FieldColumnsModel(Dataset* dataset, QList<Column> columns, QO
 
 void FieldColumnsModel::followSource() {
     QAbstractItemModel* source = m_dataset->model();
+    // Without its dataset the grid shows no rows.
+    connect(m_dataset, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(source, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,

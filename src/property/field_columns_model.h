@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QAbstractTableModel>
 
 class Dataset;
@@ -30,6 +31,7 @@ public:
 private:
     void followSource();
 
-    Dataset* m_dataset;
+    // A grid may outlive the datasets it shows while its window is torn down.
+    QPointer<Dataset> m_dataset;
     QList<Column> m_columns;
 };

@@ -10,6 +10,7 @@
 #include "app/rent_page.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
+#include "app/tenant_grid.h"
 #include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "data/connections.h"
@@ -18,6 +19,7 @@
 #include "data/settings_store.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "support/running_program.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -41,17 +43,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-// The program started as main() starts it, on a screen of the given size.
-struct RunningProgram {
-    explicit RunningProgram(QSize screen = QSize(1280, 1024)) : startup(screen) {
-        started = startup.run(&error);
-    }
-    TfrmMain* main() const { return startup.mainWindow(); }
-
-    Startup startup;
-    bool started = false;
-    QString error;
-};
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -82,6 +73,9 @@ private slots:
     void splashShowsTheSchoolLogoOnlyInTheSchoolEdition_data();
     void splashShowsTheSchoolLogoOnlyInTheSchoolEdition();
     void logosOfTheProductPage();
+    void firstRunWithoutNamedPropertyEndsTheProgram();
+    void firstRunLeadsFromTheSetupToTheTenantQuestion();
+    void administratorKeyOpensTheSetupWindow();
 
 private:
     static void writeSettings(const QString& file, const QVariantMap& values);
@@ -137,7 +131,6 @@ void TestMainWindow::startupCreatesTheLongLivedObjects() {
     QVERIFY(main->findChild<QWidget*>(QStringLiteral("pnlNoTenant")));
     QVERIFY(main->findChild<QWidget*>(QStringLiteral("imgHestrum")));
     QCOMPARE(main->tenantPane()->objectName(), QStringLiteral("pnlMain"));
-    QCOMPARE(main->tenantPane()->grdTenant->model(), main->tenants()->sqlTenant->model());
 
     // The rent year list runs from 2000 to two years after today (2005-06-15).
     QComboBox* years = main->rentPage()->cboYear;
@@ -210,14 +203,19 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     QCOMPARE(program.main()->commands()->Contents1->data().toInt(), 1);
     QCOMPARE(program.main()->commands()->Index2->data().toInt(), 2);
 
-    // The commands of this window work; those whose windows come later are disabled. (A hidden
-    // action, such as the school items of the standard edition, never counts as enabled.)
+    // The commands whose windows come later are disabled; every other shown command works,
+    // except editing and deleting a tenant while no tenant is listed. (A hidden action, such
+    // as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
-    const QList<QAction*> working = {c.Exit1,     c.Preference1, c.Schedule1, c.VIZOffCampusHousing1,
-                                     c.Contents1, c.Index2,      c.About1};
-    for (QAction* action : c.allActions())
-        QVERIFY2(action->isEnabled() == (working.contains(action) && action->isVisible()),
-                 qPrintable(action->objectName()));
+    const QList<QAction*> pending = {c.N7,           c.RestoreBackup1,  c.DatabaseUtilities1, c.IncomeExpenses1,
+                                     c.BatchEntries1, c.RentDue1,       c.AccountStatus1,     c.IncomeStatement1,
+                                     c.IncomeStatement2, c.Occupancy1,  c.VacancyData1,       c.ContractsForSale1,
+                                     c.HOA1};
+    const QList<QAction*> needTenant = {c.EditTenant1, c.DeleteTenant1};
+    for (QAction* action : c.allActions()) {
+        const bool working = !pending.contains(action) && !needTenant.contains(action) && action->isVisible();
+        QVERIFY2(action->isEnabled() == working, qPrintable(action->objectName()));
+    }
 }
 
 void TestMainWindow::toolBarButtons() {
@@ -746,6 +744,66 @@ void TestMainWindow::logosOfTheProductPage() {
     QVERIFY(tenant > 0);
     QTest::mouseClick(main->productPage()->imgMarvane, Qt::LeftButton);
     QCOMPARE(main->pageControl()->currentIndex(), int(TfrmMain::TenantTab));
+}
+
+void TestMainWindow::firstRunWithoutNamedPropertyEndsTheProgram() {
+    TestEnvironment env(false);
+    RunningProgram program(QSize(1280, 1024), false);
+    QString shown;
+    env.platform.expectModal([&](QDialog* window) {
+        shown = window->objectName();
+        return int(QDialog::Rejected);
+    });
+    TfrmMain* main = program.main();
+    showActive(main);
+    QCOMPARE(shown, QStringLiteral("frmInitialSetup"));
+    QTRY_VERIFY(!main->isVisible());
+    QVERIFY(env.platform.scriptDone());
+}
+
+void TestMainWindow::firstRunLeadsFromTheSetupToTheTenantQuestion() {
+    TestEnvironment env(false);
+    RunningProgram program(QSize(1280, 1024), false);
+    env.platform.expectModal([](QDialog*) {
+        // The user sets up a property with one unit in the wizard.
+        const qint64 owner = Sql::insert(Connections::main(), QStringLiteral("Landlord"),
+                                         {{QStringLiteral("TypeCode"), 2},
+                                          {QStringLiteral("FirstName"), QStringLiteral("Ann")},
+                                          {QStringLiteral("LastName"), QStringLiteral("Ames")}});
+        const qint64 property = Sql::insert(Connections::main(), QStringLiteral("Building"),
+                                            {{QStringLiteral("Name"), QStringLiteral("Oak Court")},
+                                             {QStringLiteral("LandlordID"), owner}});
+        Sql::insert(Connections::main(), QStringLiteral("Unit"),
+                    {{QStringLiteral("BuildingID"), property}, {QStringLiteral("Name"), QStringLiteral("A")}});
+        TfrmData::instance()->tblBuilding->refresh();
+        TfrmData::instance()->tblUnit->refresh();
+        return int(QDialog::Accepted);
+    });
+    env.platform.expectQuestion(QStringLiteral("The next step is to enter your tenants.  Would you like to add a "
+                                               "tenant now?"),
+                                Platform::No);
+    TfrmMain* main = program.main();
+    showActive(main);
+    QVERIFY(env.platform.scriptDone());
+    QVERIFY(main->isVisible());
+    // The wizard's property is in the rental filter at once.
+    QCOMPARE(main->tenantPane()->cboRental->count(), 2);
+    QCOMPARE(main->tenantPane()->cboRental->itemText(1), QStringLiteral("Oak Court:  A"));
+}
+
+void TestMainWindow::administratorKeyOpensTheSetupWindow() {
+    TestEnvironment env(false);
+    RunningProgram program;
+    TfrmMain* main = program.main();
+    showActive(main);
+    QString shown;
+    env.platform.expectModal([&](QDialog* window) {
+        shown = window->objectName();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(main->tenantPane()->grdTenant, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown, QStringLiteral("frmInitialSetup"));
+    QVERIFY(main->isVisible());
 }
 
 MARVANE_TEST_MAIN(TestMainWindow)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/startup.h"
+
+#include <QSize>
+#include <QString>
+
+class TfrmMain;
+
+// The program started as main() starts it, on a screen of the given size. By
+// default the database gets one owner with one property and one unit right
+// after the start, so that the first activation finds the program set up and
+// does not open the initial setup window; pass withRental = false to start on
+// an empty database.
+struct RunningProgram {
+    explicit RunningProgram(QSize screen = QSize(1280, 1024), bool withRental = true);
+    TfrmMain* main() const { return startup.mainWindow(); }
+
+    Startup startup;
+    bool started = false;
+    QString error;
+};
