@@ -166,6 +166,9 @@ void TestTenantWindow::addingShowsAllTenantsAndSelectsTheNewOne() {
     program.browser()->SetTenantSQLStatement();
     QCOMPARE(pane->cboTenantList->currentIndex(), 1);
     QCOMPARE(pane->cboRental->currentIndex(), 1);
+    auto* addressPages = main->tenantPage()->findChild<QTabWidget*>(QStringLiteral("pgcAddress"));
+    QVERIFY(addressPages);
+    addressPages->setCurrentIndex(addressPages->count() - 1);
 
     env.platform.expectModal([](QDialog* window) {
         return fillAndPressOk(window, {{QStringLiteral("txtFirstName"), QStringLiteral("Bea")},
@@ -181,6 +184,7 @@ void TestTenantWindow::addingShowsAllTenantsAndSelectsTheNewOne() {
     QCOMPARE(program.browser()->currentTenantId(), zorn);
     QCOMPARE(main->tenants()->sqlTenant->rowCount(), 2);
     QCOMPARE(main->pageControl()->currentIndex(), int(TfrmMain::TenantTab));
+    QCOMPARE(addressPages->tabText(addressPages->currentIndex()), QStringLiteral("Rental Address"));
 }
 
 void TestTenantWindow::editAndDeleteFollowTheTenantList() {
