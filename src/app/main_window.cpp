@@ -160,13 +160,12 @@ void TfrmMain::buildPages() {
     m_pageControl->addTab(m_notesPage, QStringLiteral("Notes"));
 }
 
-// Each command is connected to its handler here, which enables it. Commands
-// whose windows come with later parts of the program stay disabled until their
-// handler is added here: TenantRecycleBin1, N7, RestoreBackup1,
-// DatabaseUtilities1, LandlordInformation1, Rentals1, IncomeExpenses1,
-// BatchEntries1, RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2,
-// Occupancy1, VacancyData1, ContractsForSale1, NewTenant1, EditTenant1,
-// DeleteTenant1 and HOA1.
+// Each command of this window is connected to its handler here, which enables
+// it; the subsystems connect theirs in main_window_subsystems.cpp. Commands
+// whose windows come with later parts of the program stay disabled: N7,
+// RestoreBackup1, DatabaseUtilities1, IncomeExpenses1, BatchEntries1,
+// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2, Occupancy1,
+// VacancyData1, ContractsForSale1 and HOA1.
 void TfrmMain::connectCommands() {
     MainCommands& c = *m_commands;
     auto hook = [this](QAction* action, auto handler) {

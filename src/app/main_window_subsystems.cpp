@@ -6,6 +6,7 @@
 #include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/notes_controller.h"
+#include "app/rent_controller.h"
 #include "app/tenant_browser.h"
 #include "app/tenant_commands.h"
 #include "app/tenant_pane.h"
@@ -23,6 +24,7 @@ void TfrmMain::connectSubsystems() {
     m_tenantCommands = new TenantCommands(*this);
     m_notesController = new NotesController(*this);
     m_contractCommands = new ContractCommands(*this);
+    new RentController(*this);
     connect(m_tenantCommands, &TenantCommands::writeContractRequested, m_contractCommands,
             &ContractCommands::NewContract);
     connect(m_tenantBrowser, &TenantBrowser::rentalsWindowRequested, this, &TfrmMain::Rentals1Click);

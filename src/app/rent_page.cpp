@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,13 +22,37 @@ RentPage::RentPage(QWidget* parent)
     btnPayRent->setObjectName(QStringLiteral("btnPayRent"));
     btnPayRent->setEnabled(false); // rent payments come with the payments subsystem
 
+    lblNoContract = new QLabel(this);
+    lblNoContract->setObjectName(QStringLiteral("lblNoContract"));
+    lblNoContract->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    lblNoContract->hide();
+    lblComplexSchedule = new QLabel(QStringLiteral("Contract has complex rent payment schedule"), this);
+    lblComplexSchedule->setObjectName(QStringLiteral("lblComplexSchedule"));
+    lblComplexSchedule->hide();
+    auto readOnlyAmount = [this](const QString& name) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(name);
+        field->setReadOnly(true);
+        field->setAlignment(Qt::AlignRight);
+        field->setFocusPolicy(Qt::NoFocus);
+        return field;
+    };
+    txtSSRent = readOnlyAmount(QStringLiteral("txtSSRent"));
+    txtFWRent = readOnlyAmount(QStringLiteral("txtFWRent"));
+
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Month"), this), 0, 0);
-    grid->addWidget(cboMonth, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Year"), this), 1, 0);
-    grid->addWidget(cboYear, 1, 1);
-    grid->addWidget(btnPayRent, 2, 0, 1, 3, Qt::AlignRight);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(lblNoContract, 0, 0, 1, 4);
+    grid->addWidget(lblComplexSchedule, 1, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Spring / Summer"), this), 2, 0);
+    grid->addWidget(txtSSRent, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Fall / Winter"), this), 2, 2);
+    grid->addWidget(txtFWRent, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Month"), this), 3, 0);
+    grid->addWidget(cboMonth, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Rent Pmt Year"), this), 4, 0);
+    grid->addWidget(cboYear, 4, 1);
+    grid->addWidget(btnPayRent, 5, 0, 1, 5, Qt::AlignRight);
+    grid->setColumnStretch(4, 1);
     inputLayout()->addLayout(grid);
     setFirstInput(cboMonth);
 
@@ -56,4 +81,13 @@ int RentPage::selectedMonth() const {
 
 int RentPage::selectedYear() const {
     return cboYear->currentIndex() + 2000;
+}
+
+void RentPage::showMonthSituation(const QString& noContractText, bool complexSchedule, const QString& ssRent,
+                                  const QString& fwRent) {
+    lblNoContract->setText(noContractText);
+    lblNoContract->setVisible(!noContractText.isEmpty());
+    lblComplexSchedule->setVisible(complexSchedule);
+    txtSSRent->setText(ssRent);
+    txtFWRent->setText(fwRent);
 }

@@ -3,6 +3,8 @@
 #include "app/record_page.h"
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 
 // The "Rent" page of the main window: the "New Rent Payment" input group
 // (payment month and year, "Enter New Rent Payment"), the "Rent History" group
@@ -22,6 +24,16 @@ public:
     int selectedMonth() const;
     int selectedYear() const;
 
+    // Shows the selected tenant's situation in the selected month: the notice
+    // when no contract covers it, the complex-schedule notice, and the two
+    // season amounts of the first contract of the month (empty without one).
+    void showMonthSituation(const QString& noContractText, bool complexSchedule, const QString& ssRent,
+                            const QString& fwRent);
+
+    QLabel* lblNoContract;
+    QLabel* lblComplexSchedule;
+    QLineEdit* txtSSRent;
+    QLineEdit* txtFWRent;
     QComboBox* cboMonth;
     QComboBox* cboYear;
     QPushButton* btnPayRent;
