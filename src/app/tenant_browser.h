@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QGroupBox;
 class TfrmMain;
 
 // The main window's tenant browser: applies the tenant view and rental filter
@@ -20,9 +22,11 @@ public:
     // cboRentalChange: rebuilds the list for the selected rental.
     void cboRentalChange();
     // Rebuilds and reopens the tenant list; the first listed tenant is selected.
+    // A database failure is shown with its own text.
     void SetTenantSQLStatement();
     // Switches the reactions to selection moves off or on; on also refreshes once.
     void ActivateTenantScroll(bool on);
+    bool isTenantScrollActive() const { return m_scrollActive; }
     // Rebuilds the list and selects the same tenant again when it is still listed.
     void ResetAllTenantInfo();
     // Sets both drop-downs to their first entry, rebuilds the list and selects
@@ -49,6 +53,41 @@ signals:
     void rentalsWindowRequested();
 
 private:
+    // The list for the selected view and rental; selects selectId when it is
+    // listed, else the first row of the grid.
+    void rebuildList(qint64 selectId);
+    void showPagesFor(bool tenantsListed);
+    // sqlTenantAfterScroll: the grid follows the list; with the reactions on,
+    // the pages follow the selected tenant.
+    void sqlTenantAfterScroll();
+    void refreshPages();
+    void showTenantInformation(const QString& name);
+    void enableTenantCommands(bool tenantsListed);
+    void setGroupCaptions(const QString& name);
+    void grdTenantRowChosen(int tenantRow);
+    bool tenantsListed() const;
+
+    void lnkTenantsClick();
+    void lnkRentalClick();
+    void lnkEMailClick();
+    void btnMapClick();
+
+    void beginBusy();
+    void endBusy();
+
     TfrmMain& m_main;
     bool m_scrollActive = true;
+    // The list is built once the main window has applied the stored view;
+    // drop-down changes before that only set the entries.
+    bool m_started = false;
+    bool m_busy = false;
+    QString m_viewCondition;
+    // The page groups whose captions name the tenant, with their own captions
+    // shown while no tenant is listed.
+    struct NamedGroup {
+        QGroupBox* group;
+        QString lead;
+        QString emptyTitle;
+    };
+    QList<NamedGroup> m_namedGroups;
 };

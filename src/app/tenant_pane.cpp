@@ -1,17 +1,16 @@
 #include "app/tenant_pane.h"
 
+#include "app/tenant_grid.h"
+
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
 #include "people/tenant_views.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(parent), m_tenants(tenants) {
@@ -19,18 +18,13 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
 
     cboTenantList = new QComboBox(this);
     cboTenantList->setObjectName(QStringLiteral("cboTenantList"));
-    cboTenantList->addItems(TenantViews::viewTexts());
+    m_labelledDays = programSettings().DisplayDays;
+    cboTenantList->addItems(TenantViews::viewTexts(m_labelledDays));
     cboRental = new QComboBox(this);
     cboRental->setObjectName(QStringLiteral("cboRental"));
     cboRental->addItem(TenantViews::AllRentals);
 
-    grdTenant = new QTableView(this);
-    grdTenant->setObjectName(QStringLiteral("grdTenant"));
-    grdTenant->setModel(tenants->sqlTenant->model());
-    grdTenant->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTenant->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdTenant->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdTenant->verticalHeader()->hide();
+    grdTenant = new TenantGrid(tenants->sqlTenant, this);
 
     auto pendingButton = [this](const QString& caption, const QString& name) {
         auto* button = new QPushButton(caption, this);
@@ -64,18 +58,33 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
 }
 
 void TenantPane::PopulateTenantComboBox() {
+    const int days = programSettings().DisplayDays;
     for (int view = TenantViews::BeginInNextDays; view < TenantViews::ViewCount; ++view)
-        cboTenantList->setItemText(view, TenantViews::viewText(view, programSettings().DisplayDays));
+        cboTenantList->setItemText(view, TenantViews::viewText(view, days));
+    const bool changed = days != m_labelledDays;
+    m_labelledDays = days;
+    if (changed && cboTenantList->currentIndex() >= TenantViews::BeginInNextDays)
+        emit dayCountViewRelabelled();
 }
 
 void TenantPane::PopulateRentalComboBox() {
+    const qint64 previousUnit = selectedRentalUnit();
     const int previous = cboRental->currentIndex();
     const TenantViews::RentalFilter filter = TenantViews::rentalFilter();
-    const QSignalBlocker blocker(cboRental);
-    cboRental->clear();
-    cboRental->addItems(filter.entries);
-    m_rentalUnitIds = filter.unitIds;
-    cboRental->setCurrentIndex(TenantViews::rentalIndexToSelect(previous, filter));
+    {
+        const QSignalBlocker blocker(cboRental);
+        cboRental->clear();
+        cboRental->addItems(filter.entries);
+        m_rentalUnitIds = filter.unitIds;
+        cboRental->setCurrentIndex(TenantViews::rentalIndexToSelect(previous, filter));
+    }
+    if (selectedRentalUnit() != previousUnit)
+        emit rentalUnitChanged();
+}
+
+qint64 TenantPane::selectedRentalUnit() const {
+    const int index = cboRental->currentIndex();
+    return index >= 1 && index <= m_rentalUnitIds.size() ? m_rentalUnitIds[index - 1] : 0;
 }
 
 void TenantPane::selectTenantView(int view) {
