@@ -39,6 +39,13 @@ ContractCommands::ContractCommands(TfrmMain& main) : QObject(&main), m_main(main
     QPushButton* write = main.tenantPage()->btnWriteAContract;
     write->setEnabled(true);
     connect(write, &QPushButton::clicked, this, &ContractCommands::NewContract);
+
+    // The list may already show a tenant.
+    try {
+        SetupContractTab(main.tenants()->selectedTenantId());
+    } catch (const DbError& error) {
+        platform().showError(error.message());
+    }
 }
 
 QString ContractCommands::inactivePropertyMessage() {

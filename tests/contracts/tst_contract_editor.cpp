@@ -1,0 +1,408 @@
+#include "contract_fixture.h"
+
+#include "app/main_operations.h"
+#include "common/widgets/vorn_mask.h"
+#include "contracts/contract_chart_widget.h"
+#include "contracts/contract_chart_window.h"
+#include "contracts/contract_comment_dialog.h"
+#include "contracts/contract_schedule.h"
+#include "contracts/edit_contract_dialog.h"
+#include "data/data_module.h"
+#include "data/program_settings.h"
+#include "data/tenant_datasets.h"
+#include "support/test_environment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ContractFixture;
+
+// The contract editor: the defaults of a new contract, the bedroom list, the
+// date rules, the complex schedule, the comment, the checks with their charts
+// and saving.
+class TestContractEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void newContractDefaults_data();
+    void newContractDefaults();
+    void unitChoiceSetsBedroomsAndRents();
+    void datePickersKeepTheOrder_data();
+    void datePickersKeepTheOrder();
+    void cancellingANewContractDropsItsScheduleRows();
+    void savingGivesTheScheduleRowsTheContract();
+    void clashWarningOpensTheTenantChartInRed();
+    void fullUnitWarningOpensTheUnitChart();
+    void placeMissingKeepsTheEditorOpen();
+    void editingUnchangedSaves();
+    void commentIsWrittenWithTheContract();
+
+private:
+    std::unique_ptr<TfrmEditContract> newEditor(TestEnvironment& env, qint64 tenant,
+                                                const QDate& programStart = QDate(2005, 6, 15));
+};
+
+namespace {
+
+QString name(qint64 tenant) {
+    return Sql::scalar(Connections::main(),
+                       QStringLiteral("SELECT FirstName || ' ' || LastName FROM Tenant WHERE TenantID = ?"),
+                       {tenant})
+        .toString();
+}
+
+} // namespace
+
+std::unique_ptr<TfrmEditContract> TestContractEditor::newEditor(TestEnvironment& env, qint64 tenant,
+                                                                const QDate& programStart) {
+    TenantDatasets& tenants = *env.tenants();
+    selectTenant(tenants, tenant);
+    env.data()->sqlBuildingWithUnit->refresh();
+    tenants.tblContract->append();
+    auto editor = std::make_unique<TfrmEditContract>(TfrmEditContract::Mode::New, *tenants.tblContract,
+                                                     *env.data()->sqlBuildingWithUnit,
+                                                     *env.data()->sqlBuildingUnit, tenant, name(tenant));
+    editor->prepareNew(programStart);
+    return editor;
+}
+
+void TestContractEditor::newContractDefaults_data() {
+    QTest::addColumn<int>("rentBeginDay");
+    QTest::addColumn<QDate>("programStart");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::newRow("March 2004") << 1 << QDate(2004, 3, 20) << QDate(2004, 4, 1) << QDate(2005, 3, 31);
+    QTest::newRow("December, day 15") << 15 << QDate(2004, 12, 2) << QDate(2005, 1, 15) << QDate(2006, 1, 14);
+    QTest::newRow("June 2005") << 1 << QDate(2005, 6, 15) << QDate(2005, 7, 1) << QDate(2006, 6, 30);
+}
+
+void TestContractEditor::newContractDefaults() {
+    QFETCH(int, rentBeginDay);
+    QFETCH(QDate, programStart);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+    TestEnvironment env;
+    programSettings().RentBeginDay = rentBeginDay;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0,
+            {{QStringLiteral("Gas"), 1},
+             {QStringLiteral("Internet"), 1},
+             {QStringLiteral("UtilitiesTenant"), 1}});
+    auto editor = newEditor(env, tenant, programStart);
+    programSettings().RentBeginDay = 1;
+
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Contract with Ann Archer"));
+    QCOMPARE(editor->dtpBeginDate->date(), begin);
+    QCOMPARE(editor->dtpEndDate->date(), end);
+    QCOMPARE(editor->dtpContractDate->date(), env.platform.fixedToday);
+    QCOMPARE(editor->dtpDepositDate->date(), env.platform.fixedToday);
+    QVERIFY(editor->btnComment->isHidden());
+    QVERIFY(editor->chkForSale->isHidden());
+    QCOMPARE(editor->cboProperty->currentText(), QStringLiteral("Birch Hall"));
+    QCOMPARE(editor->cboUnit->currentText(), QStringLiteral("1A"));
+    QCOMPARE(editor->cboBedroom->currentText(), QStringLiteral("Double Room (2 beds)"));
+    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(200));
+    QCOMPARE(editor->ntmskFWRent->moneyValue(), Money::fromUnits(220));
+    QCOMPARE(editor->ntmskRentDueDay->numericValue(), 1.0);
+    QCOMPARE(editor->ntmskGracePeriod->numericValue(), 5.0);
+    QVERIFY(editor->chkGas->isChecked());
+    QVERIFY(editor->chkInternet->isChecked());
+    QVERIFY(!editor->chkWater->isChecked());
+    QVERIFY(editor->rdoTenant->isChecked());
+    QVERIFY(editor->rdoSimple->isChecked());
+    QVERIFY(editor->pnlComplex->isHidden());
+    QVERIFY(editor->spdbtnCalendar->isHidden());
+}
+
+void TestContractEditor::unitChoiceSetsBedroomsAndRents() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 hall = addProperty(QStringLiteral("Birch Hall"));
+    addUnit(hall, QStringLiteral("1A"), 2, 0, 1);
+    addUnit(hall, QStringLiteral("1B"), 0, 0, 0);
+    addUnit(addProperty(QStringLiteral("Family Row"), 0, {{QStringLiteral("FamilyContract"), 1}}),
+            QStringLiteral("House"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+
+    QCOMPARE(editor->cboBedroom->count(), 2);
+    QCOMPARE(editor->bedroomTypes(), (QList<int>{1, 3}));
+    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(100));
+    editor->cboBedroom->setCurrentIndex(1);
+    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(300));
+    QCOMPARE(editor->ntmskFWRent->moneyValue(), Money::fromUnits(330));
+
+    // A unit without bedrooms: the link to the rentals window, type 0, no rents.
+    editor->cboUnit->setCurrentIndex(editor->cboUnit->findText(QStringLiteral("1B")));
+    QVERIFY(editor->cboBedroom->isHidden());
+    QVERIFY(!editor->lblNoBedrooms->isHidden());
+    QVERIFY(editor->lblNoBedrooms->text().contains(QStringLiteral(">bedrooms</a>")));
+    QCOMPARE(editor->chosenBedroomType(), 0);
+    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money());
+    QCOMPARE(editor->ntmskGracePeriod->minimumValue(), 5.0);
+
+    // Another property: its first unit, and a family contract's grace period may be 0.
+    editor->cboProperty->setCurrentIndex(editor->cboProperty->findText(QStringLiteral("Family Row")));
+    QCOMPARE(editor->cboUnit->currentText(), QStringLiteral("House"));
+    QVERIFY(!editor->cboBedroom->isHidden());
+    QCOMPARE(editor->ntmskGracePeriod->minimumValue(), 0.0);
+    editor->ntmskGracePeriod->setNumericValue(0);
+    QCOMPARE(editor->record().gracePeriodDays, 0);
+    editor->btnCancel->click();
+}
+
+void TestContractEditor::datePickersKeepTheOrder_data() {
+    QTest::addColumn<bool>("leavingEnd");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QDate>("expectedBegin");
+    QTest::addColumn<QDate>("expectedEnd");
+    QTest::newRow("end on the begin date")
+        << true << QDate(2005, 7, 1) << QDate(2005, 7, 1) << QDate(2005, 6, 30) << QDate(2005, 7, 1);
+    QTest::newRow("end before begin")
+        << true << QDate(2005, 7, 1) << QDate(2005, 3, 1) << QDate(2005, 2, 28) << QDate(2005, 3, 1);
+    QTest::newRow("begin on the end date")
+        << false << QDate(2006, 6, 30) << QDate(2006, 6, 30) << QDate(2006, 6, 30) << QDate(2006, 7, 1);
+    QTest::newRow("in order") << false << QDate(2005, 7, 1) << QDate(2005, 7, 2) << QDate(2005, 7, 1)
+                              << QDate(2005, 7, 2);
+}
+
+void TestContractEditor::datePickersKeepTheOrder() {
+    QFETCH(bool, leavingEnd);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+    QFETCH(QDate, expectedBegin);
+    QFETCH(QDate, expectedEnd);
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    editor->dtpBeginDate->setDate(begin);
+    editor->dtpEndDate->setDate(end);
+    emit(leavingEnd ? editor->dtpEndDate : editor->dtpBeginDate)->editingFinished();
+    QCOMPARE(editor->dtpBeginDate->date(), expectedBegin);
+    QCOMPARE(editor->dtpEndDate->date(), expectedEnd);
+}
+
+void TestContractEditor::cancellingANewContractDropsItsScheduleRows() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    const qint64 other = addContract(addTenant(QStringLiteral("Bea"), QStringLiteral("Baker")), unit, 1,
+                                     QDate(2004, 1, 1), QDate(2004, 12, 31));
+    ContractSchedule::addRow(other, QDate(2004, 2, 1), Money::fromUnits(10));
+    auto editor = newEditor(env, tenant);
+    editor->rdoComplex->click();
+    QVERIFY(!editor->pnlComplex->isHidden());
+    QVERIFY(editor->pnlRents->isHidden());
+    for (int i = 0; i < 3; ++i)
+        editor->btnInsertRent->click();
+    QCOMPARE(editor->grdComplexRent->rowCount(), 3);
+    QCOMPARE(editor->grdComplexRent->item(0, 0)->text(), QStringLiteral("7/1/2005"));
+    QCOMPARE(editor->grdComplexRent->item(2, 0)->text(), QStringLiteral("9/1/2005"));
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 3);
+
+    editor->btnCancel->click();
+    QVERIFY(!editor->saved());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent WHERE ContractID IS NULL")), 0);
+    QCOMPARE(ContractSchedule::rows(other).size(), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract WHERE TenantID = ?"), {tenant}), 0);
+}
+
+void TestContractEditor::savingGivesTheScheduleRowsTheContract() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    MainOperations::LoadPostSound();
+    auto editor = newEditor(env, tenant);
+    editor->rdoComplex->click();
+    editor->btnInsertRent->click();
+    editor->btnInsertRent->click();
+    // Typed into the grid: stored at once, in the program's formats.
+    editor->grdComplexRent->item(1, 1)->setText(QStringLiteral("1,250.50"));
+    editor->grdComplexRent->item(0, 0)->setText(QStringLiteral("7/3/2005"));
+    editor->grdComplexRent->setCurrentCell(0, 0);
+    editor->btnDeleteRent->click();
+    editor->btnInsertRent->click();
+    editor->btnOK->click();
+
+    QVERIFY(editor->saved());
+    QCOMPARE(env.platform.soundsPlayed, 1);
+    const QList<ContractSchedule::Row> rows = ContractSchedule::rows(editor->contractId());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].dueDate, QDate(2005, 8, 1));
+    QCOMPARE(rows[0].rentAmount, *Money::fromDecimalString(QStringLiteral("1250.5")));
+    QCOMPARE(rows[1].dueDate, QDate(2005, 9, 1));
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 0);
+    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT Complex FROM Contract")).toInt(), 1);
+}
+
+// The new contract begins on the day the tenant's first one ends: the warning
+// names the same day, "Yes" shows the tenant's contracts with the new one in
+// red, and nothing is saved until the begin date moves a day.
+void TestContractEditor::clashWarningOpensTheTenantChartInRed() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 7, 1));
+    auto editor = newEditor(env, tenant);
+    QCOMPARE(editor->dtpBeginDate->date(), QDate(2005, 7, 1));
+
+    env.platform.expectQuestion(
+        QStringLiteral("The new contract cannot begin on the same day the old contract expires."),
+        Platform::Yes);
+    ContractChartData shown;
+    QColor proposedColour;
+    env.platform.expectModal([&](QDialog* dialog) {
+        auto* chart = qobject_cast<TfrmContractChart*>(dialog);
+        if (!chart)
+            return int(QDialog::Rejected);
+        shown = chart->chartData();
+        const QRect bar = chart->chtContracts->barRect(0).intersected(chart->chtContracts->plotArea());
+        proposedColour = chart->chtContracts->grab().toImage().pixelColor(bar.right() - 2, bar.top() + 1);
+        chart->tlbtnClose->click();
+        return int(QDialog::Accepted);
+    });
+    editor->btnOK->click();
+    QVERIFY(env.platform.scriptDone());
+    QVERIFY(!editor->saved());
+    QCOMPARE(env.platform.messages.last().icon, Platform::Icon::Warning);
+    QCOMPARE(shown.windowCaption, QStringLiteral("Contracts with Ann Archer"));
+    QCOMPARE(shown.bars.size(), 2);
+    QCOMPARE(shown.bars[0].colour, ContractChartData::Colour::Red);
+    QCOMPARE(shown.bars[0].label, QStringLiteral("Conflicting New Contract with Ann Archer"));
+    QCOMPARE(shown.bars[1].colour, ContractChartData::Colour::Navy);
+    QCOMPARE(proposedColour, QColor(Qt::red));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
+
+    editor->dtpBeginDate->setDate(QDate(2005, 7, 2));
+    editor->btnOK->click();
+    QVERIFY(editor->saved());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
+}
+
+void TestContractEditor::fullUnitWarningOpensTheUnitChart() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    addContract(addTenant(QStringLiteral("Bea"), QStringLiteral("Baker")), unit, 1, QDate(2005, 1, 1),
+                QDate(2005, 12, 31));
+    auto editor = newEditor(env, tenant);
+    env.platform.expectQuestion(
+        QStringLiteral("All bedrooms of type \"Private Room (1 bed)\" in Birch Hall: 1A"), Platform::Yes);
+    QString caption;
+    QList<ContractChartData::Bar> bars;
+    env.platform.expectModal([&](QDialog* dialog) {
+        auto* chart = qobject_cast<TfrmContractChart*>(dialog);
+        caption = dialog->windowTitle();
+        if (chart)
+            bars = chart->chartData().bars;
+        return int(QDialog::Accepted);
+    });
+    editor->btnOK->click();
+    QVERIFY(env.platform.scriptDone());
+    QVERIFY(!editor->saved());
+    QCOMPARE(caption, QStringLiteral("Contracts on Birch Hall: 1A (supports 1 tenant)"));
+    QCOMPARE(bars.size(), 2);
+    QCOMPARE(bars[0].colour, ContractChartData::Colour::Red);
+    QCOMPARE(bars[1].label, QStringLiteral("Bea Baker - Single"));
+
+    // "No": the editor stays open and no chart is shown.
+    env.platform.expectQuestion(QStringLiteral("All bedrooms of type"), Platform::No);
+    editor->btnOK->click();
+    QVERIFY(env.platform.scriptDone());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
+}
+
+void TestContractEditor::placeMissingKeepsTheEditorOpen() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    auto editor = newEditor(env, tenant); // no property at all
+    editor->btnOK->click();
+    QVERIFY(!editor->saved());
+    QCOMPARE(
+        env.platform.messageTexts().last(),
+        QStringLiteral("Please select the property, the unit, and the bedroom before writing the contract"));
+    QCOMPARE(env.platform.messages.last().icon, Platform::Icon::Information);
+}
+
+void TestContractEditor::editingUnchangedSaves() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0);
+    addContract(addTenant(QStringLiteral("Bea"), QStringLiteral("Baker")), unit, 2, QDate(2005, 1, 1),
+                QDate(2005, 12, 31));
+    const qint64 id = addContract(tenant, unit, 2, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                  {{QStringLiteral("HasBeenViewed"), 1},
+                                   {QStringLiteral("GracePeriodDays"), 7},
+                                   {QStringLiteral("Water"), 1},
+                                   {QStringLiteral("DepositPaid"), Money::fromUnits(300).toDb()},
+                                   {QStringLiteral("DepositCheckNumber"), QStringLiteral("1042")}});
+    TenantDatasets& tenants = *env.tenants();
+    QVERIFY(selectTenant(tenants, tenant));
+    env.data()->sqlBuildingWithUnit->refresh();
+    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
+    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
+                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
+                            QStringLiteral("Ann Archer"));
+    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
+    tenants.tblContract->edit();
+    QVERIFY(!editor.btnComment->isHidden());
+    QCOMPARE(editor.cboBedroom->currentText(), QStringLiteral("Double Room (2 beds)"));
+    QCOMPARE(editor.ntmskSSRent->moneyValue(), Money::fromUnits(400));
+    QCOMPARE(editor.ntmskGracePeriod->numericValue(), 7.0);
+    QCOMPARE(editor.txtCheckNumber->text(), QStringLiteral("1042"));
+    // An empty deposit date shows the begin date.
+    QCOMPARE(editor.dtpDepositDate->date(), QDate(2005, 1, 1));
+    editor.btnOK->click();
+    QVERIFY(editor.saved());
+    QCOMPARE(editor.contractId(), id);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
+    QCOMPARE(count(QStringLiteral("SELECT HasBeenViewed FROM Contract WHERE ContractID = ?"), {id}), 0);
+    QCOMPARE(count(QStringLiteral("SELECT Water FROM Contract WHERE ContractID = ?"), {id}), 1);
+    QCOMPARE(count(QStringLiteral("SELECT DepositPaid FROM Contract WHERE ContractID = ?"), {id}), 3000000);
+}
+
+void TestContractEditor::commentIsWrittenWithTheContract() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    const qint64 id = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                  {{QStringLiteral("ForSaleComment"), QStringLiteral("Old note")}});
+    TenantDatasets& tenants = *env.tenants();
+    QVERIFY(selectTenant(tenants, tenant));
+    env.data()->sqlBuildingWithUnit->refresh();
+    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
+    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
+                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
+                            QStringLiteral("Ann Archer"));
+    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
+    tenants.tblContract->edit();
+    QString prefilled;
+    env.platform.expectModal([&](QDialog* dialog) {
+        auto* comment = qobject_cast<TfrmContractComment*>(dialog);
+        prefilled = comment->txtComment->text();
+        comment->txtComment->setText(QStringLiteral("Available from May; tenant moves home"));
+        return int(QDialog::Accepted);
+    });
+    editor.btnComment->click();
+    QCOMPARE(prefilled, QStringLiteral("Old note"));
+    editor.chkForSale->setChecked(true);
+    editor.btnOK->click();
+    QVERIFY(editor.saved());
+    QCOMPARE(
+        Sql::scalar(Connections::main(), QStringLiteral("SELECT ForSaleComment FROM Contract")).toString(),
+        QStringLiteral("Available from May; tenant moves home"));
+    QCOMPARE(count(QStringLiteral("SELECT ForSale FROM Contract")), 1);
+}
+
+MARVANE_TEST_MAIN(TestContractEditor)
+#include "tst_contract_editor.moc"
