@@ -1,0 +1,244 @@
+#include "contract_fixture.h"
+
+#include "app/collapsible_input_group.h"
+#include "app/contract_commands.h"
+#include "app/contract_page.h"
+#include "app/link_label.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/tenant_page.h"
+#include "contracts/contract_chart_window.h"
+#include "contracts/contract_tab_rule.h"
+#include "contracts/edit_contract_dialog.h"
+#include "support/test_environment.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace ContractFixture;
+
+// The Contract page of the running program: the tabs and the contract in
+// force, the cover panel, and writing, deleting and charting contracts from it.
+class TestContractPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tabRule_data();
+    void tabRule();
+    void pageSelectsTheContractInForce_data();
+    void pageSelectsTheContractInForce();
+    void contractWrittenThroughTheEditorAppearsOnThePage();
+    void deleteAsksAndKeepsTheOtherContracts();
+    void graphShowsTheTenantsContracts();
+    void inactivePropertyRefusesEditAndGraph();
+};
+
+namespace {
+
+struct Program {
+    TestEnvironment env;
+    std::unique_ptr<Startup> startup;
+
+    bool start() {
+        env.closeDatabases();
+        startup = std::make_unique<Startup>(QSize(1280, 1024));
+        QString error;
+        const bool started = startup->run(&error);
+        if (!started)
+            qWarning("%s", qPrintable(error));
+        return started;
+    }
+    TfrmMain* main() const { return startup->mainWindow(); }
+    ContractPage* page() const { return main()->contractPage(); }
+    QStringList tabs() const {
+        QStringList labels;
+        for (int i = 0; i < page()->tabContracts->count(); ++i)
+            labels << page()->tabContracts->tabText(i);
+        return labels;
+    }
+};
+
+} // namespace
+
+void TestContractPage::initTestCase() {
+    CollapsibleInputGroup::setStepDelay(0);
+}
+
+void TestContractPage::tabRule_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a day in 2004") << QDate(2004, 3, 10) << 1;
+    QTest::newRow("between 2004 and 2005") << QDate(2004, 12, 20) << 2;
+    QTest::newRow("before all") << QDate(2002, 5, 1) << 0;
+    QTest::newRow("after all") << QDate(2006, 3, 1) << 2;
+    QTest::newRow("last day of 2003's") << QDate(2003, 12, 31) << 0;
+}
+
+void TestContractPage::tabRule() {
+    QFETCH(QDate, today);
+    QFETCH(int, expected);
+    const QList<QPair<QDate, QDate>> periods{{QDate(2003, 1, 1), QDate(2003, 12, 31)},
+                                             {QDate(2004, 1, 1), QDate(2004, 12, 15)},
+                                             {QDate(2005, 1, 1), QDate(2005, 12, 31)}};
+    QCOMPARE(SelectContractTab(periods, today), expected);
+    QCOMPARE(SelectContractTab({}, today), -1);
+}
+
+void TestContractPage::pageSelectsTheContractInForce_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a day in 2004") << QDate(2004, 6, 15) << 1;
+    QTest::newRow("after all") << QDate(2006, 6, 15) << 2;
+}
+
+void TestContractPage::pageSelectsTheContractInForce() {
+    QFETCH(QDate, today);
+    QFETCH(int, expected);
+    Program program;
+    program.env.platform.fixedToday = today;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    // Written out of order: the tabs follow the begin dates.
+    addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31));
+    addContract(tenant, unit, 1, QDate(2003, 1, 1), QDate(2003, 12, 31),
+                {{QStringLiteral("TransferredFromTenantID"),
+                  addTenant(QStringLiteral("Bea"), QStringLiteral("Baker"))}});
+    addContract(
+        tenant, unit, 1, QDate(2004, 1, 1), QDate(2004, 12, 31),
+        {{QStringLiteral("ForSale"), 1}, {QStringLiteral("ForSaleComment"), QStringLiteral("Ask Ann")}});
+    QVERIFY(program.start());
+    ContractPage* page = program.page();
+    QCOMPARE(program.tabs(),
+             (QStringList{"1/1/2003 - 12/31/2003", "1/1/2004 - 12/31/2004", "1/1/2005 - 12/31/2005"}));
+    QCOMPARE(page->tabContracts->currentIndex(), expected);
+    QCOMPARE(page->lblBeginDate->text(), program.tabs()[expected].section(QStringLiteral(" - "), 0, 0));
+    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlContract);
+    QVERIFY(!page->pnlContractNavigation->isHidden());
+    QCOMPARE(page->lblContractCount->text(), QStringLiteral("Ann Archer has 3 contracts"));
+    QVERIFY(page->btnEditContract->isEnabled());
+    QVERIFY(page->btnGraphContract->isEnabled());
+    QVERIFY(!page->btnExportContract->isEnabled());
+    QVERIFY(!page->btnTransferContract->isEnabled());
+    QVERIFY(!page->btnDepositContract->isEnabled());
+
+    // Choosing a tab shows that contract with its hints.
+    page->tabContracts->setCurrentIndex(1);
+    QVERIFY(page->chkForSale->isChecked());
+    QCOMPARE(page->chkForSale->toolTip(), QStringLiteral("Ask Ann"));
+    QVERIFY(page->imgTransfer->isHidden());
+    page->tabContracts->setCurrentIndex(0);
+    QVERIFY(!page->imgTransfer->isHidden());
+    QCOMPARE(page->imgTransfer->toolTip(), QStringLiteral("This contract was transferred from Bea Baker"));
+    QCOMPARE(program.main()->tenants()->sqlContract->date(QStringLiteral("BeginDate")), QDate(2003, 1, 1));
+}
+
+void TestContractPage::contractWrittenThroughTheEditorAppearsOnThePage() {
+    Program program;
+    addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0);
+    QVERIFY(program.start());
+    ContractPage* page = program.page();
+    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlNoContract);
+    QCOMPARE(page->lblNoContract->text(), QStringLiteral("Ann Archer has no contract."));
+    QVERIFY(!page->btnEditContract->isEnabled());
+    QVERIFY(!page->btnDeleteContract->isEnabled());
+
+    // Cancelled: nothing written, the cover stays.
+    program.env.platform.expectModal([](QDialog* dialog) {
+        qobject_cast<TfrmEditContract*>(dialog)->btnCancel->click();
+        return int(QDialog::Rejected);
+    });
+    page->btnWriteContract->click();
+    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlNoContract);
+
+    QString caption;
+    program.env.platform.expectModal([&](QDialog* dialog) {
+        auto* editor = qobject_cast<TfrmEditContract*>(dialog);
+        caption = editor->windowTitle();
+        editor->btnOK->click();
+        return int(QDialog::Accepted);
+    });
+    program.main()->tenantPage()->btnWriteAContract->click();
+    QVERIFY(program.env.platform.scriptDone());
+    QCOMPARE(caption, QStringLiteral("Contract with Ann Archer"));
+    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlContract);
+    QCOMPARE(program.tabs(), QStringList{"7/1/2005 - 6/30/2006"});
+    QVERIFY(page->pnlContractNavigation->isHidden());
+    QCOMPARE(page->lblProperty->text(), QStringLiteral("Birch Hall"));
+    QCOMPARE(page->lblUnit->text(), QStringLiteral("1A"));
+    QCOMPARE(page->lblBedroom->text(), QStringLiteral("Double"));
+    QCOMPARE(page->lblSSRent->text(), QStringLiteral("$200.00"));
+    QVERIFY(page->btnEditContract->isEnabled());
+    QCOMPARE(program.main()->pageControl()->currentIndex(), int(TfrmMain::ContractTab));
+}
+
+void TestContractPage::deleteAsksAndKeepsTheOtherContracts() {
+    Program program;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 6, 30));
+    const qint64 current = addContract(tenant, unit, 1, QDate(2005, 6, 1), QDate(2006, 6, 30));
+    Q_UNUSED(current);
+    QVERIFY(program.start());
+    ContractPage* page = program.page();
+    QCOMPARE(page->tabContracts->count(), 2);
+
+    program.env.platform.expectQuestion(QStringLiteral("A contract should be deleted only"), Platform::No);
+    page->btnDeleteContract->click();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
+
+    page->tabContracts->setCurrentIndex(0);
+    program.env.platform.expectQuestion(QStringLiteral("This action cannot be reversed."), Platform::Yes);
+    page->btnDeleteContract->click();
+    QVERIFY(program.env.platform.scriptDone());
+    QCOMPARE(program.env.platform.messageTexts().last(), ContractCommands::deleteQuestion());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
+    QCOMPARE(program.tabs(), QStringList{"6/1/2005 - 6/30/2006"});
+    QVERIFY(page->pnlContractNavigation->isHidden());
+}
+
+void TestContractPage::graphShowsTheTenantsContracts() {
+    Program program;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 6, 30));
+    addContract(tenant, unit, 1, QDate(2005, 7, 1), QDate(2006, 6, 30));
+    QVERIFY(program.start());
+    ContractChartData shown;
+    program.env.platform.expectModal([&](QDialog* dialog) {
+        shown = qobject_cast<TfrmContractChart*>(dialog)->chartData();
+        return int(QDialog::Accepted);
+    });
+    program.page()->btnGraphContract->click();
+    QVERIFY(program.env.platform.scriptDone());
+    QCOMPARE(shown.windowCaption, QStringLiteral("Contracts with Ann Archer"));
+    QCOMPARE(shown.bars.size(), 2);
+    QCOMPARE(shown.bars[0].begin, QDate(2005, 7, 1)); // the latest at the bottom
+    QCOMPARE(shown.bars[0].colour, ContractChartData::Colour::Navy);
+}
+
+void TestContractPage::inactivePropertyRefusesEditAndGraph() {
+    Program program;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Old Mill"), 0, {{QStringLiteral("Unactive"), 1}}),
+                                QStringLiteral("1A"), 2, 0, 0);
+    addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 6, 30));
+    QVERIFY(program.start());
+    for (QPushButton* button : {program.page()->btnEditContract, program.page()->btnGraphContract}) {
+        program.env.platform.messages.clear();
+        button->click();
+        QCOMPARE(program.env.platform.messageTexts(),
+                 QStringList{ContractCommands::inactivePropertyMessage()});
+    }
+}
+
+MARVANE_TEST_MAIN(TestContractPage)
+#include "tst_contract_page.moc"
