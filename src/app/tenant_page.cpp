@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +32,8 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
 
     grpActions = new QGroupBox(QStringLiteral("Actions"), this);
     grpActions->setObjectName(QStringLiteral("grpActions"));
-    m_actionsLayout = new QVBoxLayout(grpActions);
+    m_actionsLayout = new QGridLayout(grpActions);
+    m_actionsLayout->setVerticalSpacing(0);
     btnMakeANote = addAction(QStringLiteral("Make a Note"), QStringLiteral("btnMakeANote"));
     btnEnterARentPayment =
         addAction(QStringLiteral("Enter a Rent Payment"), QStringLiteral("btnEnterARentPayment"));
@@ -41,14 +43,16 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
     btnEditTenantInformation =
         addAction(QStringLiteral("Edit Tenant Information"), QStringLiteral("btnEditTenantInformation"));
     btnAddNewTenant = addAction(QStringLiteral("Add New Tenant"), QStringLiteral("btnAddNewTenant"));
-    m_actionsLayout->addStretch();
+    m_actionsLayout->setColumnStretch(2, 1);
     // Contracts and the tenant editor come with their own subsystems.
     for (QPushButton* pending : {btnWriteAContract, btnEditTenantInformation, btnAddNewTenant})
         pending->setEnabled(false);
 
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(grpTenantInformation, 3);
-    groups->addWidget(grpActions, 1);
+    // The information takes the page's width; the actions sit below it in two
+    // columns, so that both fit beside the tenant pane in an 800-pixel window.
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(grpTenantInformation, 1);
+    groups->addWidget(grpActions, 0);
 
     auto* buttons = new QHBoxLayout;
     btnStatement = addPageButton(QStringLiteral("Statement"), QStringLiteral("btnStatement"));
@@ -99,16 +103,16 @@ void TenantPage::buildInformation() {
     lblTransferNote = label(QString(), QStringLiteral("lblTransferNote"), group);
     lblTransferNote->setWordWrap(true);
 
-    auto* rent = new QHBoxLayout;
-    rent->setSpacing(6);
-    rent->addWidget(lblRent);
-    rent->addSpacing(6);
-    rent->addWidget(lblSS);
-    rent->addWidget(lblSSRent);
-    rent->addSpacing(12);
-    rent->addWidget(lblFW);
-    rent->addWidget(lblFWRent);
-    rent->addStretch();
+    auto* rent = new QGridLayout;
+    rent->setHorizontalSpacing(8);
+    rent->setVerticalSpacing(0);
+    rent->addWidget(lblRent, 0, 0);
+    rent->addWidget(lblSS, 0, 1);
+    rent->addWidget(lblSSRent, 0, 2);
+    rent->setColumnMinimumWidth(3, 6);
+    rent->addWidget(lblFW, 0, 4);
+    rent->addWidget(lblFWRent, 0, 5);
+    rent->setColumnStretch(6, 1);
     auto* expires = new QHBoxLayout;
     expires->setSpacing(6);
     expires->addWidget(lblContractExpires);
@@ -136,6 +140,8 @@ void TenantPage::buildInformation() {
     lnkEMail->setObjectName(QStringLiteral("lnkEMail"));
     lnkEMail->setLinkStyle(true);
     lnkEMail->setToolTip(QStringLiteral("Write an e-mail to the tenant"));
+    // A long address is cut off rather than widening the page.
+    lnkEMail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(lnkEMail, &LinkLabel::clicked, this, &TenantPage::eMailClicked);
     lblCell = label(QStringLiteral("Cell"), QStringLiteral("lblCell"), group);
     lblCellPhone = label(QString(), QStringLiteral("lblCellPhone"), group);
@@ -156,6 +162,7 @@ void TenantPage::buildInformation() {
 
     pgcAddress = new QTabWidget(group);
     pgcAddress->setObjectName(QStringLiteral("pgcAddress"));
+    pgcAddress->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     tsRentalAddress = buildRentalAddressPage();
     tsPermanentAddress = buildPermanentAddressPage();
     tsOtherContact = buildOtherContactPage();
@@ -335,7 +342,8 @@ QPushButton* TenantPage::addAction(const QString& caption, const QString& object
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QLatin1String(LinkStyle));
-    m_actionsLayout->addWidget(button);
+    const int placed = m_actionsLayout->count();
+    m_actionsLayout->addWidget(button, placed / 2, placed % 2);
     return button;
 }
 

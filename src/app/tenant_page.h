@@ -16,8 +16,8 @@ class QVBoxLayout;
 // The "Tenant" page of the main window: the "Tenant Information" group (where
 // the selected tenant lives, the rents and end of the current contract, a
 // transfer note, e-mail, cell phone, the map button and the sub-pages "Rental
-// Address", "Permanent Address" and "Other Contact Information"), the
-// "Actions" group of link-style buttons and the buttons Statement, New, Edit
+// Address", "Permanent Address" and "Other Contact Information"), below it the
+// "Actions" group of link-style buttons, and the buttons Statement, New, Edit
 // and Delete. The tenant browser fills it; the page only shows and tells.
 class TenantPage : public QWidget {
     Q_OBJECT
@@ -122,7 +122,7 @@ private:
     QPushButton* addPageButton(const QString& caption, const QString& objectName);
 
     QVBoxLayout* m_informationLayout;
-    QVBoxLayout* m_actionsLayout;
+    QGridLayout* m_actionsLayout;
     QList<QLabel*> m_rentalLabels;
     QList<QLabel*> m_tenantLabels;
     QList<QWidget*> m_currentContractLines;
