@@ -78,6 +78,10 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
     try {
         m_tenants = new TenantDatasets(this);
         buildFrame();
+        // The current-rental and future-contract queries follow the tenant list
+        // before the browser does, so that each selection opens them once.
+        m_today = MainOperations::CurrentDate();
+        openTenantDetailQueries();
         m_tenantBrowser = new TenantBrowser(*this);
         FormCreate();
     } catch (const DbError&) {
@@ -230,12 +234,10 @@ void TfrmMain::setTenantPaneWidth(int width) {
 void TfrmMain::FormCreate() {
     TfrmSplash::stepCurrent();
     // The stores are opened and read with the settings below.
-    m_today = MainOperations::CurrentDate();
     m_sameDayNextMonth = m_today.addMonths(1);
     MainOperations::SetupYearCombo(m_rentPage->cboYear);
     m_firstActivation = true;
 
-    openTenantDetailQueries();
     fillRentMonthList();
     m_rentPage->setSelectedMonthYear(m_today.month(), m_today.year());
 

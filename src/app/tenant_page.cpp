@@ -44,8 +44,8 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
         addAction(QStringLiteral("Edit Tenant Information"), QStringLiteral("btnEditTenantInformation"));
     btnAddNewTenant = addAction(QStringLiteral("Add New Tenant"), QStringLiteral("btnAddNewTenant"));
     m_actionsLayout->setColumnStretch(2, 1);
-    // Contracts and the tenant editor come with their own subsystems.
-    for (QPushButton* pending : {btnWriteAContract, btnEditTenantInformation, btnAddNewTenant})
+    // The tenant commands enable these when they connect to them.
+    for (QPushButton* pending : {btnEditTenantInformation, btnAddNewTenant})
         pending->setEnabled(false);
 
     // The information takes the page's width; the actions sit below it in two
@@ -350,6 +350,6 @@ QPushButton* TenantPage::addAction(const QString& caption, const QString& object
 QPushButton* TenantPage::addPageButton(const QString& caption, const QString& objectName) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
-    button->setEnabled(false); // the tenant commands come with the tenant subsystem
+    button->setEnabled(false); // enabled by the tenant commands when they connect
     return button;
 }

@@ -29,7 +29,7 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
     auto pendingButton = [this](const QString& caption, const QString& name) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
-        button->setEnabled(false); // the tenant commands come with the tenant subsystem
+        button->setEnabled(false); // enabled by the tenant commands when they connect
         return button;
     };
     btnExportTenants = pendingButton(QStringLiteral("Export"), QStringLiteral("btnExportTenants"));

@@ -126,7 +126,16 @@ void TestTenantWindow::firstTenantAsksForAContractSecondDoesNot() {
     });
     env.platform.expectQuestion(QStringLiteral("Would you like to write a contract"),
                                 Platform::Button(answer));
+    QString contractWindow;
+    if (contractsRequested > 0) {
+        // Yes opens the contract editor for the new tenant; the user cancels it here.
+        env.platform.expectModal([&](QDialog* window) {
+            contractWindow = window->objectName();
+            return int(QDialog::Rejected);
+        });
+    }
     main->commands()->NewTenant1->trigger();
+    QCOMPARE(contractWindow, contractsRequested > 0 ? QStringLiteral("frmEditContract") : QString());
     QVERIFY(env.platform.scriptDone());
     QCOMPARE(env.platform.messages.size(), 1);
     QCOMPARE(env.platform.messages.at(0).icon, Platform::Icon::Information);
