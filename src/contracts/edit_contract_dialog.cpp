@@ -51,7 +51,6 @@ TVornMask* numberMask(QWidget* parent, const QString& objectName, double minimum
     mask->setDecimalPlaces(0);
     mask->setMinimumValue(minimum);
     mask->setMaximumValue(maximum);
-    mask->setAutosize(false);
     mask->setFixedWidth(50);
     return mask;
 }
@@ -61,7 +60,6 @@ TVornMask* moneyMask(QWidget* parent, const QString& objectName) {
     mask->setObjectName(objectName);
     mask->setMaskType(TVornMask::mtCurrency);
     mask->setDecimalPlaces(2);
-    mask->setAutosize(false);
     mask->setFixedWidth(90);
     return mask;
 }
