@@ -3,6 +3,7 @@
 #include "common/serial_date.h"
 #include "data/connections.h"
 #include "data/sql.h"
+#include "data/transaction.h"
 
 #include <QSqlQuery>
 
@@ -43,6 +44,15 @@ void updateRow(qint64 rowId, const QDate& dueDate, Money rentAmount) {
 void removeRow(qint64 rowId) {
     Sql::exec(Connections::main(), QStringLiteral("DELETE FROM ContractComplexRent WHERE rowid = ?"),
               {rowId});
+}
+
+void restoreRows(qint64 contractId, const QList<Row>& rows) {
+    Transaction transaction(Connections::main());
+    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM ContractComplexRent WHERE ContractID = ?"),
+              {contractId});
+    for (const Row& row : rows)
+        addRow(contractId, row.dueDate, row.rentAmount);
+    transaction.commit();
 }
 
 void removeUnassignedRows() {

@@ -23,6 +23,9 @@ QList<Row> rows(qint64 contractId);
 qint64 addRow(qint64 contractId, const QDate& dueDate, Money rentAmount);
 void updateRow(qint64 rowId, const QDate& dueDate, Money rentAmount);
 void removeRow(qint64 rowId);
+// Puts back the rows a contract had (its editor was cancelled): the
+// contract's rows become exactly these, in one transaction.
+void restoreRows(qint64 contractId, const QList<Row>& rows);
 // Deletes every row without a ContractID (those of a contract never saved).
 void removeUnassignedRows();
 // The number of rows without a ContractID.

@@ -562,6 +562,7 @@ void TfrmEditContract::loadContract(qint64 contractId, const ContractRecord& r) 
     dtpDepositDate->setDate(r.depositPaidDate.isValid() ? r.depositPaidDate : r.beginDate);
     (r.complex ? rdoComplex : rdoSimple)->setChecked(true);
     rdoRentClick();
+    m_scheduleAtOpen = ContractSchedule::rows(contractId);
     loadSchedule();
 }
 
@@ -759,6 +760,9 @@ void TfrmEditContract::btnOKClick() {
 
 void TfrmEditContract::done(int result) {
     try {
+        // The schedule grid writes at once; a cancelled edit leaves the schedule as it was.
+        if (!m_saved && m_contractId != 0)
+            ContractSchedule::restoreRows(m_contractId, m_scheduleAtOpen);
         ContractSchedule::removeUnassignedRows();
     } catch (const DbError& error) {
         platform().showError(error.message());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/contract_record.h"
+#include "contracts/contract_schedule.h"
 #include "contracts/contract_unit.h"
 
 #include <QDialog>
@@ -138,5 +139,7 @@ private:
     ContractUnit m_unit;
     QList<int> m_bedroomTypes;
     bool m_saved = false;
+    // The schedule of the contract being edited as it was when the editor opened.
+    QList<ContractSchedule::Row> m_scheduleAtOpen;
     bool m_filling = false;
 };

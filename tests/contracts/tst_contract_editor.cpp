@@ -44,6 +44,7 @@ private slots:
     void fullUnitWarningOpensTheUnitChart();
     void placeMissingKeepsTheEditorOpen();
     void editingUnchangedSaves();
+    void cancellingAnEditKeepsTheSchedule();
     void commentIsWrittenWithTheContract();
 
 private:
@@ -332,6 +333,40 @@ void TestContractEditor::placeMissingKeepsTheEditorOpen() {
         env.platform.messageTexts().last(),
         QStringLiteral("Please select the property, the unit, and the bedroom before writing the contract"));
     QCOMPARE(env.platform.messages.last().icon, Platform::Icon::Information);
+}
+
+void TestContractEditor::cancellingAnEditKeepsTheSchedule() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    const qint64 id = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                  {{QStringLiteral("Complex"), 1}, {QStringLiteral("HasBeenViewed"), 1}});
+    ContractSchedule::addRow(id, QDate(2005, 1, 1), Money::fromUnits(1200));
+    ContractSchedule::addRow(id, QDate(2005, 7, 1), Money::fromUnits(1300));
+    TenantDatasets& tenants = *env.tenants();
+    QVERIFY(selectTenant(tenants, tenant));
+    env.data()->sqlBuildingWithUnit->refresh();
+    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
+    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
+                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
+                            QStringLiteral("Ann Archer"));
+    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
+    tenants.tblContract->edit();
+    QCOMPARE(editor.grdComplexRent->rowCount(), 2);
+    // The grid writes at once: a changed amount, a deleted row and a new row.
+    editor.grdComplexRent->item(1, 1)->setText(QStringLiteral("99.00"));
+    editor.grdComplexRent->setCurrentCell(0, 0);
+    editor.btnDeleteRent->click();
+    editor.btnInsertRent->click();
+    editor.btnCancel->click();
+
+    QVERIFY(!editor.saved());
+    const QList<ContractSchedule::Row> rows = ContractSchedule::rows(id);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].dueDate, QDate(2005, 1, 1));
+    QCOMPARE(rows[0].rentAmount, Money::fromUnits(1200));
+    QCOMPARE(rows[1].dueDate, QDate(2005, 7, 1));
+    QCOMPARE(rows[1].rentAmount, Money::fromUnits(1300));
 }
 
 void TestContractEditor::editingUnchangedSaves() {
