@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include <random>
+
+// The tenant browser's portfolio: 40 properties of 10 units (every tenth
+// property inactive), 2,000 tenants (a few in the recycle bin), each with
+// three consecutive one-year contracts placed so that every tenant view lists
+// a share of them around TenantBrowserPortfolio::Today, and some payments,
+// account entries and notes. The same rows on every run.
+class TenantBrowserPortfolio {
+public:
+    static constexpr int TenantCount = 2000;
+    static constexpr int ContractsPerTenant = 3;
+    static const QDate Today;
+
+    explicit TenantBrowserPortfolio(const QSqlDatabase& db) : m_db(db) {}
+    // Writes the portfolio in one transaction.
+    void generate();
+
+private:
+    struct Rental {
+        qint64 buildingId;
+        qint64 unitId;
+    };
+    QList<Rental> addProperties();
+    void addTenants(const QList<Rental>& units);
+    QSqlQuery prepare(const QString& statement);
+    static void run(QSqlQuery& query, const QVariantList& values);
+
+    QSqlDatabase m_db;
+    std::mt19937 m_random{20050615};
+};
