@@ -12,6 +12,19 @@ QString DataRoot::s_config;
 
 namespace {
 
+// The help pages document the program that runs: an update brings its own.
+bool isProgramHelp(const QString& relativePath) {
+    return relativePath.startsWith(QStringLiteral("help/"));
+}
+
+bool sameContent(const QString& first, const QString& second) {
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    return a.size() == b.size() && a.readAll() == b.readAll();
+}
+
 QString withSlash(const QString& path) {
     QString cleaned = QDir::cleanPath(QDir(path).absolutePath());
     if (!cleaned.endsWith(QLatin1Char('/')))
@@ -76,9 +89,13 @@ bool DataRoot::prepare(QString* error) {
     QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = libDir() + QDir(shipped).relativeFilePath(source);
-        if (QFileInfo::exists(target))
-            continue;
+        const QString relative = QDir(shipped).relativeFilePath(source);
+        const QString target = libDir() + relative;
+        if (QFileInfo::exists(target)) {
+            if (!isProgramHelp(relative) || sameContent(source, target))
+                continue;
+            QFile::remove(target);
+        }
         dir.mkpath(QFileInfo(target).absolutePath());
         if (!QFile::copy(source, target)) {
             if (error)

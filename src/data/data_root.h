@@ -26,7 +26,9 @@ public:
     static QString shippedLibDir();
 
     // Creates the data root with data/ and copies shipped lib/ files that are
-    // missing (the user's own edits are kept). False with a message on failure.
+    // missing (the user's own edits are kept). The help pages are the
+    // program's own and always follow the shipped ones. False with a message
+    // on failure.
     static bool prepare(QString* error);
 
 private:
