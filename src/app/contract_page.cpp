@@ -138,9 +138,12 @@ QWidget* ContractPage::buildDisplay() {
     general->addWidget(new QLabel(QStringLiteral("Contract Date"), d));
     lblContractDate = value(d, QStringLiteral("lblContractDate"));
     general->addWidget(lblContractDate);
-    general->addSpacing(16);
+    general->addStretch();
+    // The for-sale flag and the transfer symbol get their own line, so that the
+    // display fits beside the tenant pane in an 800-pixel window.
+    auto* saleLine = new QHBoxLayout;
     chkForSale = readOnlyFlag(d, QStringLiteral("This contract is for sale"), QStringLiteral("chkForSale"));
-    general->addWidget(chkForSale);
+    saleLine->addWidget(chkForSale);
     imgTransfer = new LinkLabel(QStringLiteral("\u21C4"), d);
     imgTransfer->setObjectName(QStringLiteral("imgTransfer"));
     QFont symbol = imgTransfer->font();
@@ -148,8 +151,8 @@ QWidget* ContractPage::buildDisplay() {
     imgTransfer->setFont(symbol);
     imgTransfer->hide();
     connect(imgTransfer, &LinkLabel::clicked, this, &ContractPage::transferDetailsRequested);
-    general->addWidget(imgTransfer);
-    general->addStretch();
+    saleLine->addWidget(imgTransfer);
+    saleLine->addStretch();
 
     auto* rental = new QGroupBox(QStringLiteral("Rental and Parking Accommodations"), d);
     auto* rentalGrid = new QGridLayout(rental);
@@ -176,18 +179,18 @@ QWidget* ContractPage::buildDisplay() {
     lblRentDueDay = value(term, QStringLiteral("lblRentDueDay"));
     termGrid->addWidget(new QLabel(QStringLiteral("Begin Date"), term), 0, 0);
     termGrid->addWidget(lblBeginDate, 0, 1);
-    termGrid->addWidget(new QLabel(QStringLiteral("End Date"), term), 0, 2);
-    termGrid->addWidget(lblEndDate, 0, 3);
-    termGrid->addWidget(new QLabel(QStringLiteral("Spring / Summer Rent"), term), 1, 0);
-    termGrid->addWidget(lblSSRent, 1, 1);
-    termGrid->addWidget(new QLabel(QStringLiteral("Fall / Winter Rent"), term), 1, 2);
-    termGrid->addWidget(lblFWRent, 1, 3);
+    termGrid->addWidget(new QLabel(QStringLiteral("End Date"), term), 1, 0);
+    termGrid->addWidget(lblEndDate, 1, 1);
+    termGrid->addWidget(new QLabel(QStringLiteral("Spring / Summer Rent"), term), 2, 0);
+    termGrid->addWidget(lblSSRent, 2, 1);
+    termGrid->addWidget(new QLabel(QStringLiteral("Fall / Winter Rent"), term), 3, 0);
+    termGrid->addWidget(lblFWRent, 3, 1);
     auto* due = new QHBoxLayout;
     due->addWidget(new QLabel(QStringLiteral("Rent is due in advance on the"), term));
     due->addWidget(lblRentDueDay);
     due->addWidget(new QLabel(QStringLiteral("day of each month."), term));
     due->addStretch();
-    termGrid->addLayout(due, 2, 0, 1, 4);
+    termGrid->addLayout(due, 4, 0, 1, 3);
     pnlComplexSchedule = new QGroupBox(QStringLiteral("Complex Rent Payment Schedule"), term);
     pnlComplexSchedule->setObjectName(QStringLiteral("pnlComplexSchedule"));
     lblComplexSchedule = new QLabel(pnlComplexSchedule);
@@ -195,8 +198,8 @@ QWidget* ContractPage::buildDisplay() {
     auto* scheduleLayout = new QVBoxLayout(pnlComplexSchedule);
     scheduleLayout->addWidget(lblComplexSchedule);
     pnlComplexSchedule->hide();
-    termGrid->addWidget(pnlComplexSchedule, 3, 0, 1, 4);
-    termGrid->setColumnStretch(4, 1);
+    termGrid->addWidget(pnlComplexSchedule, 5, 0, 1, 3);
+    termGrid->setColumnStretch(2, 1);
 
     auto* fees = new QGroupBox(QStringLiteral("Late Fees"), d);
     auto* feesLayout = new QGridLayout(fees);
@@ -216,8 +219,9 @@ QWidget* ContractPage::buildDisplay() {
     feeLine2->addStretch();
     feesLayout->addLayout(feeLine, 0, 0);
     feesLayout->addLayout(feeLine2, 1, 0);
-    feesLayout->addWidget(
-        new QLabel(QStringLiteral("for each additional day the rent continues to be unpaid."), fees), 2, 0);
+    auto* feeLine3 = new QLabel(QStringLiteral("for each additional day the rent continues to be unpaid."), fees);
+    feeLine3->setWordWrap(true);
+    feesLayout->addWidget(feeLine3, 2, 0);
 
     auto* utilities = new QGroupBox(QStringLiteral("Utilities"), d);
     auto* utilityGrid = new QGridLayout(utilities);
@@ -228,27 +232,29 @@ QWidget* ContractPage::buildDisplay() {
     for (int i = 0; i < names.size(); ++i) {
         QCheckBox* flag = readOnlyFlag(utilities, names[i], QStringLiteral("chk") + names[i]);
         utilityFlags << flag;
-        utilityGrid->addWidget(flag, i / 4, i % 4);
+        utilityGrid->addWidget(flag, i / 2, i % 2);
     }
     lblUtilitiesTenant = new QLabel(utilities);
     lblUtilitiesTenant->setObjectName(QStringLiteral("lblUtilitiesTenant"));
-    utilityGrid->addWidget(lblUtilitiesTenant, 2, 0, 1, 4);
+    utilityGrid->addWidget(lblUtilitiesTenant, 4, 0, 1, 2);
 
     auto* deposit = new QGroupBox(QStringLiteral("Rental Deposit"), d);
-    auto* depositLayout = new QHBoxLayout(deposit);
+    auto* depositLayout = new QGridLayout(deposit);
     lblDeposit = value(deposit, QStringLiteral("lblDeposit"));
     lblDepositDate = value(deposit, QStringLiteral("lblDepositDate"));
     lblDepositCheckNumber = value(deposit, QStringLiteral("lblDepositCheckNumber"));
-    depositLayout->addWidget(lblDeposit);
-    depositLayout->addWidget(new QLabel(QStringLiteral("paid on"), deposit));
-    depositLayout->addWidget(lblDepositDate);
-    depositLayout->addWidget(new QLabel(QStringLiteral("Chk #"), deposit));
-    depositLayout->addWidget(lblDepositCheckNumber);
-    depositLayout->addStretch();
+    depositLayout->addWidget(new QLabel(QStringLiteral("Deposit"), deposit), 0, 0);
+    depositLayout->addWidget(lblDeposit, 0, 1);
+    depositLayout->addWidget(new QLabel(QStringLiteral("paid on"), deposit), 1, 0);
+    depositLayout->addWidget(lblDepositDate, 1, 1);
+    depositLayout->addWidget(new QLabel(QStringLiteral("Chk #"), deposit), 2, 0);
+    depositLayout->addWidget(lblDepositCheckNumber, 2, 1);
+    depositLayout->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(d);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(general);
+    layout->addLayout(saleLine);
     layout->addWidget(rental);
     layout->addWidget(term);
     layout->addWidget(fees);
