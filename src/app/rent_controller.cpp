@@ -41,6 +41,8 @@ RentController::RentController(TfrmMain& main) : QObject(&main), m_main(main) {
     RentPage* page = main.rentPage();
     connect(page->cboMonth, &QComboBox::currentIndexChanged, this, &RentController::refresh);
     connect(page->cboYear, &QComboBox::currentIndexChanged, this, &RentController::refresh);
+    // The main window selected its first tenant before this controller existed.
+    refresh();
 }
 
 void RentController::refresh() {

@@ -16,6 +16,7 @@ RentPage::RentPage(QWidget* parent)
 
     cboMonth = new QComboBox(this);
     cboMonth->setObjectName(QStringLiteral("cboMonth"));
+    cboMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     btnPayRent = new QPushButton(recordButtonCaption(), this);

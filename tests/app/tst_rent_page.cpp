@@ -19,6 +19,7 @@ class TestRentPage : public QObject {
 private slots:
     void monthSituation_data();
     void monthSituation();
+    void noticeShowsForTheTenantSelectedAtStart();
 };
 
 void TestRentPage::monthSituation_data() {
@@ -69,6 +70,28 @@ void TestRentPage::monthSituation() {
     QCOMPARE(page->txtSSRent->text(), ssRent);
     QCOMPARE(page->txtFWRent->text(), fwRent);
     QVERIFY(page->lblComplexSchedule->isHidden());
+}
+
+void TestRentPage::noticeShowsForTheTenantSelectedAtStart() {
+    TestEnvironment env(false);
+    {
+        RunningProgram first;
+        const QSqlDatabase db = Connections::main();
+        const qint64 tenant = Sql::insert(db, QStringLiteral("Tenant"),
+                                          {{QStringLiteral("FirstName"), QStringLiteral("Ann")},
+                                           {QStringLiteral("LastName"), QStringLiteral("Ames")}});
+        Sql::insert(db, QStringLiteral("Contract"),
+                    {{QStringLiteral("TenantID"), tenant},
+                     {QStringLiteral("BuildingID"), Sql::scalar(db, QStringLiteral("SELECT BuildingID FROM Unit"))},
+                     {QStringLiteral("UnitID"), Sql::scalar(db, QStringLiteral("SELECT UnitID FROM Unit"))},
+                     {QStringLiteral("BeginDate"), SerialDate::fromDate(QDate(2005, 8, 15))},
+                     {QStringLiteral("EndDate"), SerialDate::fromDate(QDate(2006, 8, 14))}});
+    }
+    // The next start selects Ann at once; the rent month is the current one, June 2005.
+    RunningProgram second(QSize(1280, 1024), false);
+    RentPage* page = second.main()->rentPage();
+    QCOMPARE(page->lblNoContract->text(), QStringLiteral("Ann Ames has no contract in June 2005"));
+    QVERIFY(!page->lblNoContract->isHidden());
 }
 
 MARVANE_TEST_MAIN(TestRentPage)
