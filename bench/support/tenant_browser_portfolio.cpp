@@ -50,9 +50,8 @@ QList<TenantBrowserPortfolio::Rental> TenantBrowserPortfolio::addProperties() {
 void TenantBrowserPortfolio::addTenants(const QList<Rental>& units) {
     QSqlQuery tenant = prepare("INSERT INTO Tenant (FirstName, LastName, StudentID, City, Deleted) "
                                "VALUES (?, ?, ?, 'Topeka', ?)");
-    QSqlQuery contract =
-        prepare("INSERT INTO Contract (TenantID, BuildingID, UnitID, BeginDate, EndDate, "
-                "SSRent, FWRent) VALUES (?, ?, ?, ?, ?, 3500000, 4000000)");
+    QSqlQuery contract = prepare("INSERT INTO Contract (TenantID, BuildingID, UnitID, BeginDate, EndDate, "
+                                 "SSRent, FWRent) VALUES (?, ?, ?, ?, ?, 3500000, 4000000)");
     QSqlQuery payment = prepare("INSERT INTO Payment (TenantID, ContractID, MonthID, Year, RentAmount, "
                                 "CheckDate, ReceivedDate) VALUES (?, ?, ?, ?, 4000000, ?, ?)");
     QSqlQuery fee = prepare("INSERT INTO Fee (TenantID, ContractID, Date, DeferredAmount, Description) "

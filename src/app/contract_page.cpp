@@ -219,7 +219,8 @@ QWidget* ContractPage::buildDisplay() {
     feeLine2->addStretch();
     feesLayout->addLayout(feeLine, 0, 0);
     feesLayout->addLayout(feeLine2, 1, 0);
-    auto* feeLine3 = new QLabel(QStringLiteral("for each additional day the rent continues to be unpaid."), fees);
+    auto* feeLine3 =
+        new QLabel(QStringLiteral("for each additional day the rent continues to be unpaid."), fees);
     feeLine3->setWordWrap(true);
     feesLayout->addWidget(feeLine3, 2, 0);
 

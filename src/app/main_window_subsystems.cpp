@@ -29,7 +29,8 @@ void TfrmMain::connectSubsystems() {
             &ContractCommands::NewContract);
     connect(m_tenantBrowser, &TenantBrowser::rentalsWindowRequested, this, &TfrmMain::Rentals1Click);
 
-    connect(m_commands->LandlordInformation1, &QAction::triggered, this, &TfrmMain::LandlordInformation1Click);
+    connect(m_commands->LandlordInformation1, &QAction::triggered, this,
+            &TfrmMain::LandlordInformation1Click);
     m_commands->LandlordInformation1->setEnabled(true);
 }
 
@@ -41,7 +42,8 @@ void TfrmMain::connectRentals(TfrmUnit* rentals) {
         m_tenants->sqlCurrentAddress->refresh();
         m_tenants->sqlFutureAddress->refresh();
     });
-    connect(rentals, &TfrmUnit::tenantDetailsNeedRefresh, m_tenantBrowser, &TenantBrowser::ResetAllTenantInfo);
+    connect(rentals, &TfrmUnit::tenantDetailsNeedRefresh, m_tenantBrowser,
+            &TenantBrowser::ResetAllTenantInfo);
     connect(rentals, &TfrmUnit::rentalFilterNeedsRebuild, m_tenantPane, &TenantPane::PopulateRentalComboBox);
 }
 

@@ -22,16 +22,18 @@ struct SeasonAmounts {
 
 // The season amounts of the tenant's first contract in the rent period.
 SeasonAmounts firstContractAmounts(qint64 tenantId, const RentPeriod& period) {
-    QSqlQuery query = Sql::exec(Connections::main(),
-                                QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
-                                               "Contract.SSRent, Contract.FWRent FROM Contract "
-                                               "WHERE (Contract.TenantID = ?) AND (Contract.BeginDate <= ?) AND "
-                                               "(Contract.EndDate >= ?) ORDER BY Contract.BeginDate, "
-                                               "Contract.EndDate, Contract.ContractID"),
-                                {tenantId, period.endSerial, period.startSerial});
+    QSqlQuery query =
+        Sql::exec(Connections::main(),
+                  QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
+                                 "Contract.SSRent, Contract.FWRent FROM Contract "
+                                 "WHERE (Contract.TenantID = ?) AND (Contract.BeginDate <= ?) AND "
+                                 "(Contract.EndDate >= ?) ORDER BY Contract.BeginDate, "
+                                 "Contract.EndDate, Contract.ContractID"),
+                  {tenantId, period.endSerial, period.startSerial});
     if (!query.next())
         return {};
-    return {Money::fromDb(query.value(3)).toCurrencyString(), Money::fromDb(query.value(4)).toCurrencyString()};
+    return {Money::fromDb(query.value(3)).toCurrencyString(),
+            Money::fromDb(query.value(4)).toCurrencyString()};
 }
 
 } // namespace
@@ -63,6 +65,6 @@ void RentController::refresh() {
     }
     const RentPeriod period = RentPeriod::of(year, month, programSettings().RentBeginDay);
     const SeasonAmounts amounts = firstContractAmounts(tenantId, period);
-    page->showMonthSituation(noContract, ContractQueries::HasComplexContract(month, year, tenantId), amounts.ssRent,
-                             amounts.fwRent);
+    page->showMonthSituation(noContract, ContractQueries::HasComplexContract(month, year, tenantId),
+                             amounts.ssRent, amounts.fwRent);
 }

@@ -38,8 +38,14 @@ public:
     constexpr Money operator+(Money other) const { return Money(m_raw + other.m_raw); }
     constexpr Money operator-(Money other) const { return Money(m_raw - other.m_raw); }
     constexpr Money operator-() const { return Money(-m_raw); }
-    constexpr Money& operator+=(Money other) { m_raw += other.m_raw; return *this; }
-    constexpr Money& operator-=(Money other) { m_raw -= other.m_raw; return *this; }
+    constexpr Money& operator+=(Money other) {
+        m_raw += other.m_raw;
+        return *this;
+    }
+    constexpr Money& operator-=(Money other) {
+        m_raw -= other.m_raw;
+        return *this;
+    }
     constexpr Money operator*(qint64 count) const { return Money(m_raw * count); }
     constexpr auto operator<=>(const Money&) const = default;
 

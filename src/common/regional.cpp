@@ -29,8 +29,9 @@ QDate parseShortDate(const QString& text, const QLocale& locale) {
 }
 
 namespace {
-const std::array<const char*, 12> Names = {"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> Names = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
 const std::array<const char*, 12> Abbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 } // namespace

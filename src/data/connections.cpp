@@ -10,9 +10,9 @@
 #include <QMap>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace Connections {
 
@@ -109,9 +109,10 @@ QString GetDBName(const QString& alias) {
 bool setDatabaseFile(const QString& alias, const QString& path, QString* error) {
     QMap<QString, QStringList> sections = readAliasFile();
     QStringList& lines = sections[alias];
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const QString& line) { return line.contains(QLatin1String("DATABASE NAME")); }),
-                lines.end());
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.contains(QLatin1String("DATABASE NAME")); }),
+        lines.end());
     lines.prepend(QStringLiteral("DATABASE NAME=") + path);
     QString text;
     for (auto it = sections.begin(); it != sections.end(); ++it)
@@ -119,7 +120,8 @@ bool setDatabaseFile(const QString& alias, const QString& path, QString* error) 
                 QStringLiteral("\n\n");
     QDir().mkpath(QFileInfo(aliasFile()).absolutePath());
     QSaveFile file(aliasFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
+        !file.commit()) {
         if (error)
             *error = QStringLiteral("Unable to write the connections file \"%1\".").arg(aliasFile());
         return false;
@@ -152,7 +154,8 @@ bool isMarvaneDatabase(Schema::DatabaseKind kind, const QString& path, QString* 
                 const int id = pragmaValue(db, QStringLiteral("application_id"));
                 good = id == Schema::applicationId(kind);
                 if (!good && why)
-                    *why = QStringLiteral("The file \"%1\" is not a Marvane %2 database.").arg(path, kindName(kind));
+                    *why = QStringLiteral("The file \"%1\" is not a Marvane %2 database.")
+                               .arg(path, kindName(kind));
             } catch (const DbError& error) {
                 if (why)
                     *why = QStringLiteral("The file \"%1\" is not a Marvane %2 database: %3")
@@ -173,7 +176,8 @@ QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionNa
         if (!isMarvaneDatabase(kind, path, &why))
             throw DbError(why);
         if (!info.isWritable())
-            throw DbError(QStringLiteral("Unable to open the database \"%1\": the file is read-only.").arg(path));
+            throw DbError(
+                QStringLiteral("Unable to open the database \"%1\": the file is read-only.").arg(path));
     } else if (!QDir().mkpath(info.absolutePath())) {
         throw DbError(QStringLiteral("Unable to create the folder \"%1\".").arg(info.absolutePath()));
     }
@@ -188,7 +192,8 @@ QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionNa
         Sql::exec(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
         const int version = pragmaValue(db, QStringLiteral("user_version"));
         if (version > Schema::latestVersion(kind))
-            throw DbError(QStringLiteral("The database \"%1\" was made by a newer version of Marvane.").arg(path));
+            throw DbError(
+                QStringLiteral("The database \"%1\" was made by a newer version of Marvane.").arg(path));
         for (int step = version + 1; step <= Schema::latestVersion(kind); ++step)
             runUpgrade(db, kind, step);
         Sql::exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));

@@ -6,19 +6,44 @@
 namespace {
 TfrmData* g_instance = nullptr;
 
-const char* const CopiedFromProperty[] = {
-    "SingleRooms", "SSRentSingle",    "FWRentSingle", "DoubleRooms",   "SSRentDouble",   "FWRentDouble",
-    "TripleRooms", "SSRentTriple",    "FWRentTriple", "WasherDryer",   "Microwave",      "Disposal",
-    "Storage",     "AirConditioning", "Gas",          "Electricity",   "Water",          "Garbage",
-    "Sewer",       "Telephone",       "Internet",     "Cable",         "UtilitiesTenant", "Dishwasher",
-    "BathroomCount", "Laundry",       "CoveredParking", "Pool",        "Spa",            "ParkingSpaces",
-    "FamilyContract"};
+const char* const CopiedFromProperty[] = {"SingleRooms",
+                                          "SSRentSingle",
+                                          "FWRentSingle",
+                                          "DoubleRooms",
+                                          "SSRentDouble",
+                                          "FWRentDouble",
+                                          "TripleRooms",
+                                          "SSRentTriple",
+                                          "FWRentTriple",
+                                          "WasherDryer",
+                                          "Microwave",
+                                          "Disposal",
+                                          "Storage",
+                                          "AirConditioning",
+                                          "Gas",
+                                          "Electricity",
+                                          "Water",
+                                          "Garbage",
+                                          "Sewer",
+                                          "Telephone",
+                                          "Internet",
+                                          "Cable",
+                                          "UtilitiesTenant",
+                                          "Dishwasher",
+                                          "BathroomCount",
+                                          "Laundry",
+                                          "CoveredParking",
+                                          "Pool",
+                                          "Spa",
+                                          "ParkingSpaces",
+                                          "FamilyContract"};
 } // namespace
 
 TfrmData::TfrmData(QObject* parent) : QObject(parent) {
     Connections::openDatabase(Schema::DatabaseKind::Info, Connections::InfoConnection,
                               Connections::GetDBName(Connections::InfoAlias));
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection, Connections::cacheFile());
+    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
+                              Connections::cacheFile());
 
     const QString main = Connections::MainConnection;
     tblSystemInfo = new Dataset(Connections::InfoConnection, this);
@@ -39,7 +64,8 @@ TfrmData::TfrmData(QObject* parent) : QObject(parent) {
         {QStringLiteral("SELECT UnitID, BuildingID, Name, AddressLine1, AddressLine2, City, State, Zip, "
                         "NumberOfSpaces, PhoneNumber, SingleRooms, DoubleRooms, TripleRooms, SSRentSingle, "
                         "SSRentDouble, SSRentTriple, FWRentSingle, FWRentDouble, FWRentTriple"),
-         QStringLiteral("FROM Unit"), QStringLiteral("WHERE (BuildingID=:BuildingID)"), QStringLiteral("ORDER BY Name;")}));
+         QStringLiteral("FROM Unit"), QStringLiteral("WHERE (BuildingID=:BuildingID)"),
+         QStringLiteral("ORDER BY Name;")}));
     sqlBuildingUnit->setKeyField(QStringLiteral("UnitID"));
     sqlBuildingUnit->setMaster(sqlBuildingWithUnit);
 
@@ -65,11 +91,13 @@ TfrmData::TfrmData(QObject* parent) : QObject(parent) {
     sqlOwnerProperties->setMaster(sqlOwner);
 
     sqlActiveUnits = new Dataset(main, this);
-    sqlActiveUnits->setSql(Sql::lines({QStringLiteral("SELECT *"),
-                                       QStringLiteral("FROM Unit INNER JOIN Building ON Unit.BuildingID=Building.BuildingID"),
-                                       QStringLiteral("WHERE Building.Unactive=0;")}));
+    sqlActiveUnits->setSql(
+        Sql::lines({QStringLiteral("SELECT *"),
+                    QStringLiteral("FROM Unit INNER JOIN Building ON Unit.BuildingID=Building.BuildingID"),
+                    QStringLiteral("WHERE Building.Unactive=0;")}));
 
-    tblRentDueCache = new TableCursor(Connections::CacheConnection, QStringLiteral("RentDueCache"), QStringLiteral("rowid"), this);
+    tblRentDueCache = new TableCursor(Connections::CacheConnection, QStringLiteral("RentDueCache"),
+                                      QStringLiteral("rowid"), this);
 
     sqlGeneric = new Dataset(main, this);
 
@@ -93,10 +121,11 @@ TfrmData* TfrmData::instance() {
 }
 
 void TfrmData::openAtStart() {
-    for (Dataset* dataset : {static_cast<Dataset*>(tblSystemInfo), static_cast<Dataset*>(tblAllUnit),
-                             sqlBuildingWithUnit, static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblUnit),
-                             static_cast<Dataset*>(sqlManager), static_cast<Dataset*>(tblLandlord),
-                             static_cast<Dataset*>(sqlOwner), sqlActiveUnits, static_cast<Dataset*>(tblRentDueCache)})
+    for (Dataset* dataset :
+         {static_cast<Dataset*>(tblSystemInfo), static_cast<Dataset*>(tblAllUnit), sqlBuildingWithUnit,
+          static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblUnit),
+          static_cast<Dataset*>(sqlManager), static_cast<Dataset*>(tblLandlord),
+          static_cast<Dataset*>(sqlOwner), sqlActiveUnits, static_cast<Dataset*>(tblRentDueCache)})
         dataset->open();
 }
 
@@ -137,9 +166,9 @@ void TfrmData::ClearRentDueItems() {
     tblRentDueCache->refresh();
 }
 
-void TfrmData::AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int year, const QString& lastName,
-                              const QString& firstName, const QString& monthName, Money rent, Money paid, Money due,
-                              Money lateFee) {
+void TfrmData::AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int year,
+                              const QString& lastName, const QString& firstName, const QString& monthName,
+                              Money rent, Money paid, Money due, Money lateFee) {
     Sql::insert(Connections::cache(), QStringLiteral("RentDueCache"),
                 {{QStringLiteral("TenantID"), tenantId},
                  {QStringLiteral("ContractID"), contractId},
@@ -155,22 +184,28 @@ void TfrmData::AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int
 }
 
 void TfrmData::SetVacancyUpdateNeeded(bool flag) {
-    Sql::exec(Connections::main(), QStringLiteral("UPDATE Vacancy SET NeedUpdate = ? WHERE rowid = (SELECT MIN(rowid) FROM Vacancy)"),
-              {flag ? 1 : 0});
+    Sql::exec(
+        Connections::main(),
+        QStringLiteral("UPDATE Vacancy SET NeedUpdate = ? WHERE rowid = (SELECT MIN(rowid) FROM Vacancy)"),
+        {flag ? 1 : 0});
 }
 
 bool TfrmData::GetVacancyUpdateNeeded() const {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT NeedUpdate FROM Vacancy ORDER BY rowid LIMIT 1")).toInt() != 0;
+    return Sql::scalar(Connections::main(),
+                       QStringLiteral("SELECT NeedUpdate FROM Vacancy ORDER BY rowid LIMIT 1"))
+               .toInt() != 0;
 }
 
 void TfrmData::SetVacancyUpdateInProgress(bool flag) {
     Sql::exec(Connections::main(),
-              QStringLiteral("UPDATE Vacancy SET UpdateInProgress = ? WHERE rowid = (SELECT MIN(rowid) FROM Vacancy)"),
+              QStringLiteral(
+                  "UPDATE Vacancy SET UpdateInProgress = ? WHERE rowid = (SELECT MIN(rowid) FROM Vacancy)"),
               {flag ? 1 : 0});
 }
 
 bool TfrmData::GetVacancyUpdateInProgress() const {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT UpdateInProgress FROM Vacancy ORDER BY rowid LIMIT 1"))
+    return Sql::scalar(Connections::main(),
+                       QStringLiteral("SELECT UpdateInProgress FROM Vacancy ORDER BY rowid LIMIT 1"))
                .toInt() != 0;
 }
 
@@ -190,13 +225,16 @@ void TfrmData::UpdateUnitWithPropertyInfo() {
         return;
     for (const char* field : {"AddressLine1", "AddressLine2", "City", "State", "Zip"})
         tblUnit->setField(QLatin1String(field), tblBuilding->value(QLatin1String(field)));
-    tblUnit->setField(QStringLiteral("PhoneNumber"), unitPhoneFromProperty(tblBuilding->text(QStringLiteral("PhoneNumber"))));
+    tblUnit->setField(QStringLiteral("PhoneNumber"),
+                      unitPhoneFromProperty(tblBuilding->text(QStringLiteral("PhoneNumber"))));
     for (const char* field : CopiedFromProperty)
         tblUnit->setField(QLatin1String(field), tblBuilding->value(QLatin1String(field)));
 }
 
 int TfrmData::dataVersion() const {
-    return Sql::scalar(Connections::info(), QStringLiteral("SELECT DataVersion FROM SystemInfo ORDER BY rowid LIMIT 1")).toInt();
+    return Sql::scalar(Connections::info(),
+                       QStringLiteral("SELECT DataVersion FROM SystemInfo ORDER BY rowid LIMIT 1"))
+        .toInt();
 }
 
 void TfrmData::setDataVersion(int version) {

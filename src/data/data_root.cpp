@@ -70,7 +70,8 @@ QString DataRoot::defaultConfigDir() {
 }
 
 QString DataRoot::shippedLibDir() {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/marvane/lib");
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/marvane/lib");
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(MARVANE_SOURCE_LIB_DIR);

@@ -67,13 +67,13 @@ struct ProgramSettings {
     QString CompanyURL = QStringLiteral("https://www.hestrum-digital.example/");
 
     // lib/School.ini.
-    QString VersionCode;                 // "Version", "Version Code"; "VIZ" is the school edition
-    int LatestYear = 2000;               // "Contract", "Latest Year"
+    QString VersionCode;                     // "Version", "Version Code"; "VIZ" is the school edition
+    int LatestYear = 2000;                   // "Contract", "Latest Year"
     Money MaxLateFee = Money::fromUnits(-1); // "Contract", "Max Late Fee"; applies only when > 0
-    QString SchoolURL;                   // "School", "URL"
-    QString SchoolCalendarURL;           // "School", "CalendarURL"
-    QString SchoolName;                  // "School", "Name"
-    bool SchoolCalendar = false;         // "School", "Calendar"
+    QString SchoolURL;                       // "School", "URL"
+    QString SchoolCalendarURL;               // "School", "CalendarURL"
+    QString SchoolName;                      // "School", "Name"
+    bool SchoolCalendar = false;             // "School", "Calendar"
 
     // Splits an extension list at commas into trimmed entries (an empty list
     // gives one empty extension) and keeps both forms.

@@ -16,16 +16,16 @@ const std::vector<Field> BuildingRoomsAndRents = {
 };
 
 const std::vector<Field> Features = {
-    {"WasherDryer", T::Boolean}, {"Microwave", T::Boolean},      {"Disposal", T::Boolean},
+    {"WasherDryer", T::Boolean}, {"Microwave", T::Boolean},       {"Disposal", T::Boolean},
     {"Storage", T::Boolean},     {"AirConditioning", T::Boolean}, {"Dishwasher", T::Boolean},
-    {"Laundry", T::Boolean},     {"CoveredParking", T::Boolean}, {"Pool", T::Boolean},
+    {"Laundry", T::Boolean},     {"CoveredParking", T::Boolean},  {"Pool", T::Boolean},
     {"Spa", T::Boolean},
 };
 
 const std::vector<Field> Utilities = {
-    {"Gas", T::Boolean},     {"Electricity", T::Boolean}, {"Water", T::Boolean},    {"Garbage", T::Boolean},
-    {"Sewer", T::Boolean},   {"Telephone", T::Boolean},   {"Internet", T::Boolean}, {"Cable", T::Boolean},
-    {"UtilitiesTenant", T::Boolean},
+    {"Gas", T::Boolean},      {"Electricity", T::Boolean}, {"Water", T::Boolean},
+    {"Garbage", T::Boolean},  {"Sewer", T::Boolean},       {"Telephone", T::Boolean},
+    {"Internet", T::Boolean}, {"Cable", T::Boolean},       {"UtilitiesTenant", T::Boolean},
 };
 
 std::vector<Field> join(std::initializer_list<std::vector<Field>> parts) {
@@ -38,10 +38,22 @@ std::vector<Field> join(std::initializer_list<std::vector<Field>> parts) {
 std::vector<Table> mainTables() {
     return {
         {"Tenant",
-         {{"TenantID", T::Key},     {"FirstName", T::Text},    {"MiddleName", T::Text},   {"LastName", T::Text},
-          {"StudentID", T::Text},   {"PhoneNumber", T::Text},  {"AddressLine1", T::Text}, {"AddressLine2", T::Text},
-          {"City", T::Text},        {"State", T::Text},        {"Zip", T::Text},          {"EMail", T::Text},
-          {"WorkPhone", T::Text},   {"OtherPhone", T::Text},   {"CellPhone", T::Text},    {"School", T::Text},
+         {{"TenantID", T::Key},
+          {"FirstName", T::Text},
+          {"MiddleName", T::Text},
+          {"LastName", T::Text},
+          {"StudentID", T::Text},
+          {"PhoneNumber", T::Text},
+          {"AddressLine1", T::Text},
+          {"AddressLine2", T::Text},
+          {"City", T::Text},
+          {"State", T::Text},
+          {"Zip", T::Text},
+          {"EMail", T::Text},
+          {"WorkPhone", T::Text},
+          {"OtherPhone", T::Text},
+          {"CellPhone", T::Text},
+          {"School", T::Text},
           {"Deleted", T::Boolean}}},
         {"TenantNote",
          {{"TenantNoteID", T::Key},
@@ -81,42 +93,40 @@ std::vector<Table> mainTables() {
           {"ContactName", T::Text},
           {"ContactAddress", T::Text},
           {"ContactPhone", T::Text}}},
-        {"Building",
-         join({{{"BuildingID", T::Key},
-                {"Name", T::Text},
-                {"LandlordID", T::Integer},
-                {"Unactive", T::Boolean},
-                {"FamilyContract", T::Boolean},
-                {"PhoneNumber", T::Text},
-                {"AddressLine1", T::Text},
-                {"AddressLine2", T::Text},
-                {"City", T::Text},
-                {"State", T::Text},
-                {"Zip", T::Text}},
-               BuildingRoomsAndRents,
-               Features,
-               Utilities,
-               {{"LoanInstitution", T::Text},
-                {"LoanNumber", T::Text},
-                {"LoanBalance", T::Money},
-                {"LoanOriginationDate", T::Date},
-                {"LoanInterestRate", T::Real},
-                {"LoanTerm", T::Integer}}})},
-        {"Unit",
-         join({{{"UnitID", T::Key},
-                {"BuildingID", T::Integer},
-                {"Name", T::Text},
-                {"PhoneNumber", T::Text},
-                {"AddressLine1", T::Text},
-                {"AddressLine2", T::Text},
-                {"City", T::Text},
-                {"State", T::Text},
-                {"Zip", T::Text},
-                {"NumberOfSpaces", T::Integer}},
-               BuildingRoomsAndRents,
-               Features,
-               Utilities,
-               {{"FamilyContract", T::Boolean}, {"Notes", T::Memo}}})},
+        {"Building", join({{{"BuildingID", T::Key},
+                            {"Name", T::Text},
+                            {"LandlordID", T::Integer},
+                            {"Unactive", T::Boolean},
+                            {"FamilyContract", T::Boolean},
+                            {"PhoneNumber", T::Text},
+                            {"AddressLine1", T::Text},
+                            {"AddressLine2", T::Text},
+                            {"City", T::Text},
+                            {"State", T::Text},
+                            {"Zip", T::Text}},
+                           BuildingRoomsAndRents,
+                           Features,
+                           Utilities,
+                           {{"LoanInstitution", T::Text},
+                            {"LoanNumber", T::Text},
+                            {"LoanBalance", T::Money},
+                            {"LoanOriginationDate", T::Date},
+                            {"LoanInterestRate", T::Real},
+                            {"LoanTerm", T::Integer}}})},
+        {"Unit", join({{{"UnitID", T::Key},
+                        {"BuildingID", T::Integer},
+                        {"Name", T::Text},
+                        {"PhoneNumber", T::Text},
+                        {"AddressLine1", T::Text},
+                        {"AddressLine2", T::Text},
+                        {"City", T::Text},
+                        {"State", T::Text},
+                        {"Zip", T::Text},
+                        {"NumberOfSpaces", T::Integer}},
+                       BuildingRoomsAndRents,
+                       Features,
+                       Utilities,
+                       {{"FamilyContract", T::Boolean}, {"Notes", T::Memo}}})},
         {"BedroomType", {{"BedroomTypeID", T::Integer}, {"Name", T::Text}}},
         {"VacantUnit",
          {{"VacantUnitID", T::Key},
@@ -379,7 +389,8 @@ QString createTable(const Table& table) {
     QStringList columns;
     for (const Field& field : table.fields)
         columns << columnDefinition(field);
-    return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(QString::fromLatin1(table.name), columns.join(QStringLiteral(",\n  ")));
+    return QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
+        .arg(QString::fromLatin1(table.name), columns.join(QStringLiteral(",\n  ")));
 }
 
 QString quoted(const QString& text) {
@@ -401,14 +412,20 @@ QStringList mainSeedRows() {
                     .arg(type)
                     .arg(quoted(bedroomTypes[type]));
     // The expense lines of the federal schedule for rental income.
-    const QStringList expenseCategories = {
-        QStringLiteral("Advertising"),          QStringLiteral("Auto and Travel"),
-        QStringLiteral("Cleaning and Maintenance"), QStringLiteral("Commissions"),
-        QStringLiteral("Insurance"),            QStringLiteral("Legal and Other Professional Fees"),
-        QStringLiteral("Management Fees"),      QStringLiteral("Mortgage Interest"),
-        QStringLiteral("Other Interest"),       QStringLiteral("Repairs"),
-        QStringLiteral("Supplies"),             QStringLiteral("Taxes"),
-        QStringLiteral("Utilities"),            QStringLiteral("Depreciation")};
+    const QStringList expenseCategories = {QStringLiteral("Advertising"),
+                                           QStringLiteral("Auto and Travel"),
+                                           QStringLiteral("Cleaning and Maintenance"),
+                                           QStringLiteral("Commissions"),
+                                           QStringLiteral("Insurance"),
+                                           QStringLiteral("Legal and Other Professional Fees"),
+                                           QStringLiteral("Management Fees"),
+                                           QStringLiteral("Mortgage Interest"),
+                                           QStringLiteral("Other Interest"),
+                                           QStringLiteral("Repairs"),
+                                           QStringLiteral("Supplies"),
+                                           QStringLiteral("Taxes"),
+                                           QStringLiteral("Utilities"),
+                                           QStringLiteral("Depreciation")};
     for (int i = 0; i < expenseCategories.size(); ++i)
         rows << QStringLiteral("INSERT INTO ExpenseCategory (ExpenseCategoryID, Description) VALUES (%1, %2)")
                     .arg(i + 5)
@@ -453,7 +470,8 @@ QStringList mainIndexes() {
         QStringLiteral("CREATE INDEX UnitBuilding ON Unit (BuildingID)"),
         QStringLiteral("CREATE INDEX ContractTenant ON Contract (TenantID, BeginDate)"),
         QStringLiteral("CREATE INDEX ContractUnit ON Contract (UnitID, BeginDate)"),
-        QStringLiteral("CREATE INDEX ContractComplexRentContract ON ContractComplexRent (ContractID, DueDate)"),
+        QStringLiteral(
+            "CREATE INDEX ContractComplexRentContract ON ContractComplexRent (ContractID, DueDate)"),
         QStringLiteral("CREATE INDEX PaymentTenant ON Payment (TenantID, Year, MonthID)"),
         QStringLiteral("CREATE INDEX PaymentContract ON Payment (ContractID, Year, MonthID)"),
         QStringLiteral("CREATE INDEX FeeTenant ON Fee (TenantID, Date)"),
@@ -538,7 +556,8 @@ QStringList upgradeStatements(DatabaseKind kind, int version) {
     case DatabaseKind::Main:
         return createAll(tables(kind)) + mainTriggers() + mainIndexes() + mainSeedRows();
     case DatabaseKind::Info:
-        return createAll(tables(kind)) + QStringList{QStringLiteral("INSERT INTO SystemInfo (DataVersion) VALUES (1)")};
+        return createAll(tables(kind)) +
+               QStringList{QStringLiteral("INSERT INTO SystemInfo (DataVersion) VALUES (1)")};
     case DatabaseKind::Cache:
         return createAll(tables(kind));
     }

@@ -7,27 +7,31 @@
 namespace Season {
 
 int defaultBeginMonth(const QString& season) {
-    return season == QLatin1String("SS") ? programSettings().DefaultSSBeginMonth : programSettings().DefaultFWBeginMonth;
+    return season == QLatin1String("SS") ? programSettings().DefaultSSBeginMonth
+                                         : programSettings().DefaultFWBeginMonth;
 }
 
 int SeasonBeginMonth(qint64 id, IdKind kind, const QString& season) {
     QString statement = QStringLiteral("SELECT Landlord.SSBeginMonth, Landlord.FWBeginMonth \n");
     switch (kind) {
     case IdKind::Building:
-        statement += QStringLiteral("FROM Landlord INNER JOIN Building ON Landlord.LandlordID = Building.LandlordID \n"
-                                    "WHERE Building.BuildingID=?;");
+        statement +=
+            QStringLiteral("FROM Landlord INNER JOIN Building ON Landlord.LandlordID = Building.LandlordID \n"
+                           "WHERE Building.BuildingID=?;");
         break;
     case IdKind::Unit:
-        statement += QStringLiteral("FROM Landlord INNER JOIN (Building INNER JOIN Unit ON Building.BuildingID = "
-                                    "Unit.BuildingID) ON Landlord.LandlordID = Building.LandlordID \n"
-                                    "WHERE Unit.UnitID=?;");
+        statement +=
+            QStringLiteral("FROM Landlord INNER JOIN (Building INNER JOIN Unit ON Building.BuildingID = "
+                           "Unit.BuildingID) ON Landlord.LandlordID = Building.LandlordID \n"
+                           "WHERE Unit.UnitID=?;");
         break;
     case IdKind::Contract:
-        statement += QStringLiteral("FROM Landlord INNER JOIN (Building INNER JOIN (Unit INNER JOIN Contract ON "
-                                    "Unit.UnitID = Contract.UnitID) \n"
-                                    "ON Building.BuildingID = Unit.BuildingID) ON Landlord.LandlordID = "
-                                    "Building.LandlordID \n"
-                                    "WHERE Contract.ContractID=?;");
+        statement +=
+            QStringLiteral("FROM Landlord INNER JOIN (Building INNER JOIN (Unit INNER JOIN Contract ON "
+                           "Unit.UnitID = Contract.UnitID) \n"
+                           "ON Building.BuildingID = Unit.BuildingID) ON Landlord.LandlordID = "
+                           "Building.LandlordID \n"
+                           "WHERE Contract.ContractID=?;");
         break;
     }
     int month = 0;

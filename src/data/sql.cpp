@@ -37,7 +37,8 @@ QSqlQuery execNamed(const QSqlDatabase& db, const QString& statement, const QVar
     if (!query.prepare(statement))
         raise(query);
     for (auto it = values.begin(); it != values.end(); ++it)
-        query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+        query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(),
+                        it.value());
     if (!query.exec())
         raise(query);
     return query;
@@ -61,8 +62,8 @@ qint64 insert(const QSqlDatabase& db, const QString& table, const QVariantMap& v
     }
     const QString statement =
         names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")),
-                                                                                 marks.join(QStringLiteral(", ")));
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     QSqlQuery query = exec(db, statement, bound);
     return query.lastInsertId().toLongLong();
 }
@@ -78,7 +79,9 @@ void update(const QSqlDatabase& db, const QString& table, const QString& keyFiel
         bound << it.value();
     }
     bound << key;
-    exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(QStringLiteral(", ")), keyField),
+    exec(db,
+         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+             .arg(table, assignments.join(QStringLiteral(", ")), keyField),
          bound);
 }
 

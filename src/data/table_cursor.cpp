@@ -29,7 +29,9 @@ void TableCursor::setFilter(const QString& condition) {
 void TableCursor::rebuildSql() {
     // Tables without a key of their own are addressed by SQLite's rowid.
     const bool byRowId = keyField().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0;
-    QString statement = (byRowId ? QStringLiteral("SELECT rowid, * FROM %1") : QStringLiteral("SELECT * FROM %1")).arg(m_table);
+    QString statement =
+        (byRowId ? QStringLiteral("SELECT rowid, * FROM %1") : QStringLiteral("SELECT * FROM %1"))
+            .arg(m_table);
     QStringList conditions;
     if (!m_linkField.isEmpty())
         conditions << QStringLiteral("%1 = :%2").arg(m_linkField, m_masterField);

@@ -8,7 +8,8 @@
 namespace {
 
 const QString ContractJoin = QStringLiteral(
-    "FROM BedroomType INNER JOIN ((Contract INNER JOIN Building ON Contract.BuildingID = Building.BuildingID) "
+    "FROM BedroomType INNER JOIN ((Contract INNER JOIN Building ON Contract.BuildingID = "
+    "Building.BuildingID) "
     "INNER JOIN Unit ON (Building.BuildingID = Unit.BuildingID) AND (Contract.UnitID = Unit.UnitID)) "
     "ON BedroomType.BedroomTypeID = Contract.BedroomType");
 
@@ -52,20 +53,22 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
     tblMonth = new TableCursor(main, QStringLiteral("Month"), QStringLiteral("MonthID"), this);
 
     sqlTenantNote = new Dataset(main, this);
-    sqlTenantNote->setSql(Sql::lines({QStringLiteral("SELECT TenantNoteID, TenantID, Date, Notes, Summary"),
-                                      QStringLiteral("FROM TenantNote"), QStringLiteral("WHERE TenantID=:TenantID"),
-                                      QStringLiteral("ORDER By Date, TenantNoteID;")}));
+    sqlTenantNote->setSql(
+        Sql::lines({QStringLiteral("SELECT TenantNoteID, TenantID, Date, Notes, Summary"),
+                    QStringLiteral("FROM TenantNote"), QStringLiteral("WHERE TenantID=:TenantID"),
+                    QStringLiteral("ORDER By Date, TenantNoteID;")}));
     sqlTenantNote->setKeyField(QStringLiteral("TenantNoteID"));
     sqlTenantNote->setDisplay(QStringLiteral("Date"), Dataset::Display::ShortDate);
     sqlTenantNote->setMaster(sqlTenant);
 
     sqlPayment = new Dataset(main, this);
     sqlPayment->setSql(Sql::lines(
-        {QStringLiteral("SELECT Payment.PaymentID, Payment.ContractID, Payment.Year, Month.Abbreviation, "
-                        "(Month.Abbreviation || ' ' || Payment.Year) AS Period, Payment.MonthID, "
-                        "Payment.CheckNumber, Payment.PaymentTypeString, Payment.CheckDate, Payment.ReceivedDate, "
-                        "Payment.RentAmount, Payment.UtilitiesAmount, Contract.BeginDate AS ContractBeginDate, "
-                        "Contract.EndDate AS ContractEndDate, Payment.Comments"),
+        {QStringLiteral(
+             "SELECT Payment.PaymentID, Payment.ContractID, Payment.Year, Month.Abbreviation, "
+             "(Month.Abbreviation || ' ' || Payment.Year) AS Period, Payment.MonthID, "
+             "Payment.CheckNumber, Payment.PaymentTypeString, Payment.CheckDate, Payment.ReceivedDate, "
+             "Payment.RentAmount, Payment.UtilitiesAmount, Contract.BeginDate AS ContractBeginDate, "
+             "Contract.EndDate AS ContractEndDate, Payment.Comments"),
          QStringLiteral("FROM (Payment LEFT JOIN Contract ON Payment.ContractID = Contract.ContractID) "
                         "INNER JOIN Month ON Payment.MonthID = Month.MonthID"),
          QStringLiteral("WHERE (Payment.TenantID=:TenantID)"),
@@ -80,8 +83,9 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
 
     sqlFee = new Dataset(main, this);
     sqlFee->setSql(Sql::lines(
-        {QStringLiteral("SELECT FeeID, Fee.TenantID, DeferredAmount, CreditAmount, PaidAmount, Date, Description, "
-                        "Contract.BeginDate AS ContractBeginDate, Contract.EndDate AS ContractEndDate"),
+        {QStringLiteral(
+             "SELECT FeeID, Fee.TenantID, DeferredAmount, CreditAmount, PaidAmount, Date, Description, "
+             "Contract.BeginDate AS ContractBeginDate, Contract.EndDate AS ContractEndDate"),
          QStringLiteral("FROM Fee LEFT JOIN Contract ON Fee.ContractID = Contract.ContractID"),
          QStringLiteral("WHERE Fee.TenantID=:TenantID"), QStringLiteral("ORDER BY Date, FeeID;")}));
     sqlFee->setKeyField(QStringLiteral("FeeID"));
@@ -93,20 +97,21 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
 
     sqlContract = new Dataset(main, this);
     sqlContract->setSql(Sql::lines(
-        {QStringLiteral("SELECT Contract.*, Building.Name AS BuildingName, Building.Unactive, Building.LandlordID, "
-                        "Unit.Name AS UnitName, BedroomType.Name AS BedroomTypeName, "
-                        "(COALESCE(Building.Name, '') || ': ' || COALESCE(Unit.Name, '')) AS PropertyName"),
+        {QStringLiteral(
+             "SELECT Contract.*, Building.Name AS BuildingName, Building.Unactive, Building.LandlordID, "
+             "Unit.Name AS UnitName, BedroomType.Name AS BedroomTypeName, "
+             "(COALESCE(Building.Name, '') || ': ' || COALESCE(Unit.Name, '')) AS PropertyName"),
          ContractJoin, QStringLiteral("WHERE TenantID=:TenantID"),
          QStringLiteral("ORDER BY BeginDate, EndDate, Building.Name, Unit.Name;")}));
     sqlContract->setKeyField(QStringLiteral("ContractID"));
     sqlContract->setMaster(sqlTenant);
 
     sqlContractLookup = new Dataset(main, this);
-    sqlContractLookup->setSql(Sql::lines(
-        {QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
-                        "Building.Name AS BuildingName"),
-         ContractJoin, QStringLiteral("WHERE TenantID=:TenantID"),
-         QStringLiteral("ORDER BY BeginDate, EndDate, Building.Name, Unit.Name;")}));
+    sqlContractLookup->setSql(
+        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
+                                   "Building.Name AS BuildingName"),
+                    ContractJoin, QStringLiteral("WHERE TenantID=:TenantID"),
+                    QStringLiteral("ORDER BY BeginDate, EndDate, Building.Name, Unit.Name;")}));
     sqlContractLookup->setKeyField(QStringLiteral("ContractID"));
     sqlContractLookup->addCalculatedField(QStringLiteral("ReferenceInfo"), [](const QSqlRecord& record) {
         return QVariant(TenantDatasets::dateRangeText(record.value(QStringLiteral("BeginDate")),
@@ -119,8 +124,9 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
     sqlFutureAddress = new Dataset(main, this);
 
     sqlAllUnDeletedTenants = new Dataset(main, this);
-    sqlAllUnDeletedTenants->setSql(Sql::lines(
-        {QStringLiteral("SELECT Tenant.FirstName"), QStringLiteral("FROM Tenant"), QStringLiteral("WHERE Tenant.Deleted=0;")}));
+    sqlAllUnDeletedTenants->setSql(
+        Sql::lines({QStringLiteral("SELECT Tenant.FirstName"), QStringLiteral("FROM Tenant"),
+                    QStringLiteral("WHERE Tenant.Deleted=0;")}));
 
     sqlRent = new Dataset(main, this);
     sqlRent->setSql(Sql::lines(

@@ -62,7 +62,8 @@ Platform::Button DesktopPlatform::ask(Icon icon, const QString& text, int button
     }
 }
 
-QString DesktopPlatform::openFileName(const QString& caption, const QString& directory, const QString& filter) {
+QString DesktopPlatform::openFileName(const QString& caption, const QString& directory,
+                                      const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, directory, filter);
 }
 

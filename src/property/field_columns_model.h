@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QAbstractTableModel>
+#include <QPointer>
 
 class Dataset;
 

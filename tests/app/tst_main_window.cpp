@@ -43,7 +43,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -207,9 +206,18 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     // except editing and deleting a tenant while no tenant is listed. (A hidden action, such
     // as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
-    const QList<QAction*> pending = {c.N7,           c.RestoreBackup1,  c.DatabaseUtilities1, c.IncomeExpenses1,
-                                     c.BatchEntries1, c.RentDue1,       c.AccountStatus1,     c.IncomeStatement1,
-                                     c.IncomeStatement2, c.Occupancy1,  c.VacancyData1,       c.ContractsForSale1,
+    const QList<QAction*> pending = {c.N7,
+                                     c.RestoreBackup1,
+                                     c.DatabaseUtilities1,
+                                     c.IncomeExpenses1,
+                                     c.BatchEntries1,
+                                     c.RentDue1,
+                                     c.AccountStatus1,
+                                     c.IncomeStatement1,
+                                     c.IncomeStatement2,
+                                     c.Occupancy1,
+                                     c.VacancyData1,
+                                     c.ContractsForSale1,
                                      c.HOA1};
     const QList<QAction*> needTenant = {c.EditTenant1, c.DeleteTenant1};
     for (QAction* action : c.allActions()) {
@@ -770,18 +778,20 @@ void TestMainWindow::firstRunLeadsFromTheSetupToTheTenantQuestion() {
                                          {{QStringLiteral("TypeCode"), 2},
                                           {QStringLiteral("FirstName"), QStringLiteral("Ann")},
                                           {QStringLiteral("LastName"), QStringLiteral("Ames")}});
-        const qint64 property = Sql::insert(Connections::main(), QStringLiteral("Building"),
-                                            {{QStringLiteral("Name"), QStringLiteral("Oak Court")},
-                                             {QStringLiteral("LandlordID"), owner}});
-        Sql::insert(Connections::main(), QStringLiteral("Unit"),
-                    {{QStringLiteral("BuildingID"), property}, {QStringLiteral("Name"), QStringLiteral("A")}});
+        const qint64 property = Sql::insert(
+            Connections::main(), QStringLiteral("Building"),
+            {{QStringLiteral("Name"), QStringLiteral("Oak Court")}, {QStringLiteral("LandlordID"), owner}});
+        Sql::insert(
+            Connections::main(), QStringLiteral("Unit"),
+            {{QStringLiteral("BuildingID"), property}, {QStringLiteral("Name"), QStringLiteral("A")}});
         TfrmData::instance()->tblBuilding->refresh();
         TfrmData::instance()->tblUnit->refresh();
         return int(QDialog::Accepted);
     });
-    env.platform.expectQuestion(QStringLiteral("The next step is to enter your tenants.  Would you like to add a "
-                                               "tenant now?"),
-                                Platform::No);
+    env.platform.expectQuestion(
+        QStringLiteral("The next step is to enter your tenants.  Would you like to add a "
+                       "tenant now?"),
+        Platform::No);
     TfrmMain* main = program.main();
     showActive(main);
     QVERIFY(env.platform.scriptDone());

@@ -28,13 +28,20 @@ void TestRentPage::monthSituation_data() {
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("ssRent");
     QTest::addColumn<QString>("fwRent");
-    QTest::newRow("a month of the contract") << 6 << 2005 << "" << "$450.00" << "$425.50";
-    QTest::newRow("the first month, partly covered") << 8 << 2004 << "" << "$450.00" << "$425.50";
+    QTest::newRow("a month of the contract") << 6 << 2005 << ""
+                                             << "$450.00"
+                                             << "$425.50";
+    QTest::newRow("the first month, partly covered") << 8 << 2004 << ""
+                                                     << "$450.00"
+                                                     << "$425.50";
     QTest::newRow("the month before it begins")
-        << 7 << 2004 << QStringLiteral("Zoë O'Brien \"Bo\" {Jr} has no contract in July 2004") << "" << "";
-    QTest::newRow("after it ended") << 9 << 2005 << QStringLiteral("Zoë O'Brien \"Bo\" {Jr} has no contract in "
-                                                                   "September 2005")
-                                    << "" << "";
+        << 7 << 2004 << QStringLiteral("Zoë O'Brien \"Bo\" {Jr} has no contract in July 2004") << ""
+        << "";
+    QTest::newRow("after it ended") << 9 << 2005
+                                    << QStringLiteral("Zoë O'Brien \"Bo\" {Jr} has no contract in "
+                                                      "September 2005")
+                                    << ""
+                                    << "";
 }
 
 void TestRentPage::monthSituation() {
@@ -80,12 +87,13 @@ void TestRentPage::noticeShowsForTheTenantSelectedAtStart() {
         const qint64 tenant = Sql::insert(db, QStringLiteral("Tenant"),
                                           {{QStringLiteral("FirstName"), QStringLiteral("Ann")},
                                            {QStringLiteral("LastName"), QStringLiteral("Ames")}});
-        Sql::insert(db, QStringLiteral("Contract"),
-                    {{QStringLiteral("TenantID"), tenant},
-                     {QStringLiteral("BuildingID"), Sql::scalar(db, QStringLiteral("SELECT BuildingID FROM Unit"))},
-                     {QStringLiteral("UnitID"), Sql::scalar(db, QStringLiteral("SELECT UnitID FROM Unit"))},
-                     {QStringLiteral("BeginDate"), SerialDate::fromDate(QDate(2005, 8, 15))},
-                     {QStringLiteral("EndDate"), SerialDate::fromDate(QDate(2006, 8, 14))}});
+        Sql::insert(
+            db, QStringLiteral("Contract"),
+            {{QStringLiteral("TenantID"), tenant},
+             {QStringLiteral("BuildingID"), Sql::scalar(db, QStringLiteral("SELECT BuildingID FROM Unit"))},
+             {QStringLiteral("UnitID"), Sql::scalar(db, QStringLiteral("SELECT UnitID FROM Unit"))},
+             {QStringLiteral("BeginDate"), SerialDate::fromDate(QDate(2005, 8, 15))},
+             {QStringLiteral("EndDate"), SerialDate::fromDate(QDate(2006, 8, 14))}});
     }
     // The next start selects Ann at once; the rent month is the current one, June 2005.
     RunningProgram second(QSize(1280, 1024), false);

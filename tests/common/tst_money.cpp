@@ -22,14 +22,29 @@ void TestMoney::formatting_data() {
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50" << "1,234.50" << "1234.5000";
-    QTest::newRow("five cents") << qint64(500) << "$0.05" << "0.05" << "0.0500";
-    QTest::newRow("zero") << qint64(0) << "$0.00" << "0.00" << "0.0000";
-    QTest::newRow("negative") << qint64(-12345000) << "($1,234.50)" << "-1,234.50" << "-1234.5000";
-    QTest::newRow("small negative") << qint64(-500) << "($0.05)" << "-0.05" << "-0.0500";
-    QTest::newRow("ten-thousandths shown as cents") << qint64(2741935) << "$274.19" << "274.19" << "274.1935";
-    QTest::newRow("half a cent rounds away from zero") << qint64(50) << "$0.01" << "0.01" << "0.0050";
-    QTest::newRow("millions") << qint64(12345678900000) << "$1,234,567,890.00" << "1,234,567,890.00"
+    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50"
+                               << "1,234.50"
+                               << "1234.5000";
+    QTest::newRow("five cents") << qint64(500) << "$0.05"
+                                << "0.05"
+                                << "0.0500";
+    QTest::newRow("zero") << qint64(0) << "$0.00"
+                          << "0.00"
+                          << "0.0000";
+    QTest::newRow("negative") << qint64(-12345000) << "($1,234.50)"
+                              << "-1,234.50"
+                              << "-1234.5000";
+    QTest::newRow("small negative") << qint64(-500) << "($0.05)"
+                                    << "-0.05"
+                                    << "-0.0500";
+    QTest::newRow("ten-thousandths shown as cents") << qint64(2741935) << "$274.19"
+                                                    << "274.19"
+                                                    << "274.1935";
+    QTest::newRow("half a cent rounds away from zero") << qint64(50) << "$0.01"
+                                                       << "0.01"
+                                                       << "0.0050";
+    QTest::newRow("millions") << qint64(12345678900000) << "$1,234,567,890.00"
+                              << "1,234,567,890.00"
                               << "1234567890.0000";
 }
 

@@ -61,15 +61,21 @@ void TestDataModule::newUnitCopiesPropertyDefaults() {
     TestEnvironment env;
     TfrmData& data = *env.data();
     data.tblBuilding->append();
-    const QVariantMap defaults = {
-        {QStringLiteral("Name"), QStringLiteral("Oak Terrace")}, {QStringLiteral("PhoneNumber"), QStringLiteral("555-1234")},
-        {QStringLiteral("AddressLine1"), QStringLiteral("12 Oak St")}, {QStringLiteral("City"), QStringLiteral("Provo")},
-        {QStringLiteral("State"), QStringLiteral("UT")},    {QStringLiteral("Zip"), QStringLiteral("84604")},
-        {QStringLiteral("SingleRooms"), 1},                  {QStringLiteral("DoubleRooms"), 2},
-        {QStringLiteral("TripleRooms"), 1},                  {QStringLiteral("SSRentDouble"), Money::fromUnits(300).toDb()},
-        {QStringLiteral("FWRentTriple"), Money::fromCents(27550).toDb()}, {QStringLiteral("Pool"), 1},
-        {QStringLiteral("Internet"), 1},                     {QStringLiteral("ParkingSpaces"), 3},
-        {QStringLiteral("FamilyContract"), 1}};
+    const QVariantMap defaults = {{QStringLiteral("Name"), QStringLiteral("Oak Terrace")},
+                                  {QStringLiteral("PhoneNumber"), QStringLiteral("555-1234")},
+                                  {QStringLiteral("AddressLine1"), QStringLiteral("12 Oak St")},
+                                  {QStringLiteral("City"), QStringLiteral("Provo")},
+                                  {QStringLiteral("State"), QStringLiteral("UT")},
+                                  {QStringLiteral("Zip"), QStringLiteral("84604")},
+                                  {QStringLiteral("SingleRooms"), 1},
+                                  {QStringLiteral("DoubleRooms"), 2},
+                                  {QStringLiteral("TripleRooms"), 1},
+                                  {QStringLiteral("SSRentDouble"), Money::fromUnits(300).toDb()},
+                                  {QStringLiteral("FWRentTriple"), Money::fromCents(27550).toDb()},
+                                  {QStringLiteral("Pool"), 1},
+                                  {QStringLiteral("Internet"), 1},
+                                  {QStringLiteral("ParkingSpaces"), 3},
+                                  {QStringLiteral("FamilyContract"), 1}};
     for (auto it = defaults.begin(); it != defaults.end(); ++it)
         data.tblBuilding->setField(it.key(), it.value());
     const qint64 building = data.tblBuilding->post();
@@ -82,12 +88,14 @@ void TestDataModule::newUnitCopiesPropertyDefaults() {
     data.tblUnit->setField(QStringLiteral("Name"), QStringLiteral("101"));
     const qint64 unit = data.tblUnit->post();
 
-    QSqlQuery row = Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM Unit WHERE UnitID = ?"), {unit});
+    QSqlQuery row =
+        Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM Unit WHERE UnitID = ?"), {unit});
     QVERIFY(row.next());
     QCOMPARE(row.value(QStringLiteral("BuildingID")).toLongLong(), building);
     QCOMPARE(row.value(QStringLiteral("PhoneNumber")).toString(), QStringLiteral("555-####"));
-    for (const char* field : {"AddressLine1", "City", "State", "Zip", "SingleRooms", "DoubleRooms", "TripleRooms",
-                              "SSRentDouble", "FWRentTriple", "Pool", "Internet", "ParkingSpaces", "FamilyContract"})
+    for (const char* field :
+         {"AddressLine1", "City", "State", "Zip", "SingleRooms", "DoubleRooms", "TripleRooms", "SSRentDouble",
+          "FWRentTriple", "Pool", "Internet", "ParkingSpaces", "FamilyContract"})
         QCOMPARE(row.value(QLatin1String(field)).toString(), defaults.value(QLatin1String(field)).toString());
     QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("101"));
     QVERIFY(row.value(QStringLiteral("NumberOfSpaces")).isNull());
@@ -101,10 +109,14 @@ void TestDataModule::newUnitCopiesPropertyDefaults() {
 void TestDataModule::unitPhone_data() {
     QTest::addColumn<QString>("propertyPhone");
     QTest::addColumn<QString>("unitPhone");
-    QTest::newRow("seven digits") << "555-1234" << "555-####";
-    QTest::newRow("three characters") << "123" << "123####";
-    QTest::newRow("empty") << "" << "####";
-    QTest::newRow("exactly four") << "1234" << "####";
+    QTest::newRow("seven digits") << "555-1234"
+                                  << "555-####";
+    QTest::newRow("three characters") << "123"
+                                      << "123####";
+    QTest::newRow("empty") << ""
+                           << "####";
+    QTest::newRow("exactly four") << "1234"
+                                  << "####";
 }
 
 void TestDataModule::unitPhone() {
@@ -141,12 +153,15 @@ void TestDataModule::rentDueCache() {
     TfrmData& data = *env.data();
     data.ClearRentDueItems();
     QCOMPARE(data.tblRentDueCache->rowCount(), 0);
-    data.AddRentDueItem(3, 9, 6, 2005, QStringLiteral("O'Brien"), QStringLiteral("José"), QStringLiteral("June"),
-                        Money::fromRaw(2975000), Money::fromUnits(200), Money::fromRaw(975000), Money::fromRaw(12345));
+    data.AddRentDueItem(3, 9, 6, 2005, QStringLiteral("O'Brien"), QStringLiteral("José"),
+                        QStringLiteral("June"), Money::fromRaw(2975000), Money::fromUnits(200),
+                        Money::fromRaw(975000), Money::fromRaw(12345));
     data.tblRentDueCache->refresh();
     QCOMPARE(data.tblRentDueCache->rowCount(), 1);
-    QCOMPARE(data.tblRentDueCache->money(QStringLiteral("Rent")).toDecimalString(), QStringLiteral("297.5000"));
-    QCOMPARE(data.tblRentDueCache->money(QStringLiteral("LateFee")).toDecimalString(), QStringLiteral("1.2345"));
+    QCOMPARE(data.tblRentDueCache->money(QStringLiteral("Rent")).toDecimalString(),
+             QStringLiteral("297.5000"));
+    QCOMPARE(data.tblRentDueCache->money(QStringLiteral("LateFee")).toDecimalString(),
+             QStringLiteral("1.2345"));
     QCOMPARE(data.tblRentDueCache->text(QStringLiteral("FirstName")), QStringLiteral("José"));
     data.ClearRentDueItems();
     QCOMPARE(data.tblRentDueCache->rowCount(), 0);

@@ -43,8 +43,10 @@ void TestDataRoot::startKeepsUserFilesAndRenewsHelp() {
 
     QCOMPARE(read(lib + QStringLiteral("templates/Header.stf")), edited);
     QCOMPARE(read(lib + QStringLiteral("Hestrum.ini")), edited);
-    QCOMPARE(read(lib + QStringLiteral("help/contents.html")), read(shipped + QStringLiteral("help/contents.html")));
-    QCOMPARE(read(lib + QStringLiteral("help/index.html")), read(shipped + QStringLiteral("help/index.html")));
+    QCOMPARE(read(lib + QStringLiteral("help/contents.html")),
+             read(shipped + QStringLiteral("help/contents.html")));
+    QCOMPARE(read(lib + QStringLiteral("help/index.html")),
+             read(shipped + QStringLiteral("help/index.html")));
     QCOMPARE(read(lib + QStringLiteral("Post.wav")), read(shipped + QStringLiteral("Post.wav")));
 }
 

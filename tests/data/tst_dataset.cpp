@@ -26,10 +26,13 @@ private slots:
 void TestDataset::detailFollowsMaster() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
-    const qint64 ann = Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Ames")}});
-    const qint64 bo = Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Brown")}});
+    const qint64 ann =
+        Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Ames")}});
+    const qint64 bo =
+        Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Brown")}});
     for (int i = 0; i < 3; ++i)
-        Sql::insert(db, QStringLiteral("TenantNote"), {{QStringLiteral("TenantID"), bo}, {QStringLiteral("Date"), 38000 + i}});
+        Sql::insert(db, QStringLiteral("TenantNote"),
+                    {{QStringLiteral("TenantID"), bo}, {QStringLiteral("Date"), 38000 + i}});
 
     Dataset master(Connections::MainConnection);
     master.setSql(QStringLiteral("SELECT TenantID, LastName FROM Tenant ORDER BY LastName"));
@@ -77,14 +80,16 @@ void TestDataset::tableCursorWritesAndSignals() {
     const qint64 tenant = Sql::insert(Connections::main(), QStringLiteral("Tenant"), {});
     tenants.open();
 
-    TableCursor notes(Connections::MainConnection, QStringLiteral("TenantNote"), QStringLiteral("TenantNoteID"));
+    TableCursor notes(Connections::MainConnection, QStringLiteral("TenantNote"),
+                      QStringLiteral("TenantNoteID"));
     notes.setMasterLink(&tenants, QStringLiteral("TenantID"));
     notes.open();
     QSignalSpy created(&notes, &TableCursor::newRecord);
     QSignalSpy inserted(&notes, &TableCursor::afterInsert);
     QSignalSpy posted(&notes, &TableCursor::afterPost);
     QSignalSpy deleted(&notes, &TableCursor::afterDelete);
-    connect(&notes, &TableCursor::newRecord, &notes, [&] { notes.setField(QStringLiteral("Summary"), QStringLiteral("default")); });
+    connect(&notes, &TableCursor::newRecord, &notes,
+            [&] { notes.setField(QStringLiteral("Summary"), QStringLiteral("default")); });
 
     notes.append();
     QCOMPARE(notes.fieldValue(QStringLiteral("TenantID")).toLongLong(), tenant);
@@ -112,7 +117,8 @@ void TestDataset::tableCursorWritesAndSignals() {
 void TestDataset::calculatedFieldsAndDisplay() {
     TestEnvironment env;
     Sql::insert(Connections::main(), QStringLiteral("Payment"),
-                {{QStringLiteral("RentAmount"), Money::fromCents(123450).toDb()}, {QStringLiteral("CheckDate"), 38051.0}});
+                {{QStringLiteral("RentAmount"), Money::fromCents(123450).toDb()},
+                 {QStringLiteral("CheckDate"), 38051.0}});
     Dataset payments(Connections::MainConnection);
     payments.setSql(QStringLiteral("SELECT PaymentID, RentAmount, CheckDate FROM Payment"));
     payments.setDisplay(QStringLiteral("RentAmount"), Dataset::Display::Currency);

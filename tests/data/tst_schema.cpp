@@ -58,25 +58,42 @@ void TestSchema::newDatabasesHoldEveryTableAndField() {
 void TestSchema::lookupRowsAreSeeded() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Month WHERE MonthID BETWEEN 1 AND 12")).toInt(), 12);
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Name FROM Month WHERE MonthID = 9")).toString(), QStringLiteral("September"));
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT group_concat(BedroomTypeID) FROM BedroomType")).toString(),
-             QStringLiteral("0,1,2,3"));
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT MIN(ExpenseCategoryID) || '-' || MAX(ExpenseCategoryID) FROM ExpenseCategory")).toString(),
-             QStringLiteral("5-18"));
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 11")).toString(),
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Month WHERE MonthID BETWEEN 1 AND 12")).toInt(),
+        12);
+    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Name FROM Month WHERE MonthID = 9")).toString(),
+             QStringLiteral("September"));
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT group_concat(BedroomTypeID) FROM BedroomType")).toString(),
+        QStringLiteral("0,1,2,3"));
+    QCOMPARE(
+        Sql::scalar(
+            db, QStringLiteral(
+                    "SELECT MIN(ExpenseCategoryID) || '-' || MAX(ExpenseCategoryID) FROM ExpenseCategory"))
+            .toString(),
+        QStringLiteral("5-18"));
+    QCOMPARE(Sql::scalar(
+                 db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 11"))
+                 .toString(),
              QStringLiteral("Management Fees"));
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 12")).toString(),
+    QCOMPARE(Sql::scalar(
+                 db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 12"))
+                 .toString(),
              QStringLiteral("Mortgage Interest"));
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 17")).toString(),
+    QCOMPARE(Sql::scalar(
+                 db, QStringLiteral("SELECT Description FROM ExpenseCategory WHERE ExpenseCategoryID = 17"))
+                 .toString(),
              QStringLiteral("Utilities"));
     QVERIFY(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM IncomeCategory")).toInt() > 0);
     // Association categories are keyed in the alphabetical order of their names.
-    QSqlQuery categories = Sql::exec(db, QStringLiteral("SELECT HOACategoryID FROM HOACategory ORDER BY Name"));
+    QSqlQuery categories =
+        Sql::exec(db, QStringLiteral("SELECT HOACategoryID FROM HOACategory ORDER BY Name"));
     int expected = 1;
     while (categories.next())
         QCOMPARE(categories.value(0).toInt(), expected++);
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT Name FROM HOACategory WHERE HOACategoryID = 1")).toString(), QStringLiteral("Dues"));
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT Name FROM HOACategory WHERE HOACategoryID = 1")).toString(),
+        QStringLiteral("Dues"));
     QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Vacancy")).toInt(), 1);
     QCOMPARE(Sql::scalar(Connections::info(), QStringLiteral("SELECT COUNT(*) FROM SystemInfo")).toInt(), 1);
 }
@@ -84,7 +101,8 @@ void TestSchema::lookupRowsAreSeeded() {
 void TestSchema::secondOpenChangesNothing() {
     TestEnvironment env;
     env.closeDatabases();
-    const QStringList files = {env.path(QStringLiteral("Marvane.sdb")), env.path(QStringLiteral("MarvaneInfo.sdb")),
+    const QStringList files = {env.path(QStringLiteral("Marvane.sdb")),
+                               env.path(QStringLiteral("MarvaneInfo.sdb")),
                                env.path(QStringLiteral("data/MarvaneCache.sdb"))};
     QList<QByteArray> before;
     for (const QString& file : files)
@@ -108,7 +126,8 @@ void TestSchema::refusesFilesThatAreNotMarvaneDatabases() {
     const QString path = env.path(QStringLiteral("Marvane.sdb"));
     if (content == "sqlite") {
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(path);
             QVERIFY(other.open());
             Sql::exec(other, QStringLiteral("CREATE TABLE Recipes (Name TEXT)"));
@@ -143,8 +162,8 @@ void TestSchema::readOnlyDatabaseIsRefused() {
     if (QFileInfo(path).isWritable())
         QSKIP("running as a user who may write any file");
     const QByteArray before = fileHash(path);
-    QVERIFY_THROWS_EXCEPTION(DbError, Connections::openDatabase(Schema::DatabaseKind::Main,
-                                                                 Connections::MainConnection, path));
+    QVERIFY_THROWS_EXCEPTION(
+        DbError, Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path));
     QCOMPARE(fileHash(path), before);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -153,8 +172,9 @@ void TestSchema::datesCompareWithSerialNumbers() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
     for (const QDate& begin : {QDate(2000, 12, 31), QDate(2001, 1, 1), QDate(2001, 1, 2)})
-        Sql::insert(db, QStringLiteral("Contract"),
-                    {{QStringLiteral("TenantID"), 1}, {QStringLiteral("BeginDate"), SerialDate::toDb(begin)}});
+        Sql::insert(
+            db, QStringLiteral("Contract"),
+            {{QStringLiteral("TenantID"), 1}, {QStringLiteral("BeginDate"), SerialDate::toDb(begin)}});
     QSqlQuery query = Sql::exec(
         db, QStringLiteral("SELECT BeginDate FROM Contract WHERE Contract.BeginDate <= %1 ORDER BY BeginDate")
                 .arg(SerialDate::FirstOf2001));
@@ -167,9 +187,15 @@ void TestSchema::datesCompareWithSerialNumbers() {
 void TestSchema::fieldNamesIgnoreCase() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
-    const qint64 id = Sql::insert(db, QStringLiteral("Contract"), {{QStringLiteral("CheckOutDate"), 38000.0}});
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT CheckoutDate FROM Contract WHERE ContractID = ?"), {id}).toDouble(), 38000.0);
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT DepositCarryOver FROM contract WHERE contractid = ?"), {id}).toInt(), 0);
+    const qint64 id =
+        Sql::insert(db, QStringLiteral("Contract"), {{QStringLiteral("CheckOutDate"), 38000.0}});
+    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT CheckoutDate FROM Contract WHERE ContractID = ?"), {id})
+                 .toDouble(),
+             38000.0);
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT DepositCarryOver FROM contract WHERE contractid = ?"), {id})
+            .toInt(),
+        0);
 }
 
 void TestSchema::zeroFeeContributesNothing() {
@@ -181,20 +207,24 @@ void TestSchema::zeroFeeContributesNothing() {
                  {QStringLiteral("DeferredAmount"), Money::fromUnits(0).toDb()},
                  {QStringLiteral("CreditAmount"), Money::fromUnits(0).toDb()},
                  {QStringLiteral("PaidAmount"), Money::fromUnits(0).toDb()}});
-    Sql::insert(db, QStringLiteral("Fee"),
-                {{QStringLiteral("TenantID"), 7}, {QStringLiteral("DeferredAmount"), Money::fromCents(2550).toDb()}});
+    Sql::insert(
+        db, QStringLiteral("Fee"),
+        {{QStringLiteral("TenantID"), 7}, {QStringLiteral("DeferredAmount"), Money::fromCents(2550).toDb()}});
     const Money balance = Money::fromDb(Sql::scalar(
-        db, QStringLiteral("SELECT SUM(CreditAmount + PaidAmount - DeferredAmount) FROM Fee WHERE TenantID = 7")));
+        db, QStringLiteral(
+                "SELECT SUM(CreditAmount + PaidAmount - DeferredAmount) FROM Fee WHERE TenantID = 7")));
     QCOMPARE(balance.toDecimalString(), QStringLiteral("-25.5000"));
 }
 
 void TestSchema::cascadesKeepFinancialHistory() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
-    const qint64 building = Sql::insert(db, QStringLiteral("Building"), {{QStringLiteral("Name"), QStringLiteral("Elm")}});
+    const qint64 building =
+        Sql::insert(db, QStringLiteral("Building"), {{QStringLiteral("Name"), QStringLiteral("Elm")}});
     const qint64 unit = Sql::insert(db, QStringLiteral("Unit"), {{QStringLiteral("BuildingID"), building}});
-    const qint64 contract = Sql::insert(db, QStringLiteral("Contract"),
-                                        {{QStringLiteral("BuildingID"), building}, {QStringLiteral("UnitID"), unit}});
+    const qint64 contract =
+        Sql::insert(db, QStringLiteral("Contract"),
+                    {{QStringLiteral("BuildingID"), building}, {QStringLiteral("UnitID"), unit}});
     Sql::insert(db, QStringLiteral("ContractComplexRent"), {{QStringLiteral("ContractID"), contract}});
     Sql::insert(db, QStringLiteral("Payment"), {{QStringLiteral("ContractID"), contract}});
     Sql::insert(db, QStringLiteral("Fee"), {{QStringLiteral("ContractID"), contract}});
@@ -204,7 +234,8 @@ void TestSchema::cascadesKeepFinancialHistory() {
     Sql::remove(db, QStringLiteral("Building"), QStringLiteral("BuildingID"), building);
     Sql::remove(db, QStringLiteral("VacantUnit"), QStringLiteral("VacantUnitID"), vacant);
     for (const char* table : {"Unit", "Contract", "ContractComplexRent", "VacantSpace"})
-        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(),
+                 0);
     QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(), 1);
     QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Fee")).toInt(), 1);
 }

@@ -12,11 +12,12 @@ void addFirstRental(TfrmData& data) {
                                      {{QStringLiteral("TypeCode"), 2},
                                       {QStringLiteral("FirstName"), QStringLiteral("Olive")},
                                       {QStringLiteral("LastName"), QStringLiteral("Owner")}});
-    const qint64 property = Sql::insert(db, QStringLiteral("Building"),
-                                        {{QStringLiteral("Name"), QStringLiteral("Elm House")},
-                                         {QStringLiteral("LandlordID"), owner}});
-    Sql::insert(db, QStringLiteral("Unit"),
-                {{QStringLiteral("BuildingID"), property}, {QStringLiteral("Name"), QStringLiteral("Apt 1")}});
+    const qint64 property = Sql::insert(
+        db, QStringLiteral("Building"),
+        {{QStringLiteral("Name"), QStringLiteral("Elm House")}, {QStringLiteral("LandlordID"), owner}});
+    Sql::insert(
+        db, QStringLiteral("Unit"),
+        {{QStringLiteral("BuildingID"), property}, {QStringLiteral("Name"), QStringLiteral("Apt 1")}});
     data.tblBuilding->refresh();
     data.tblUnit->refresh();
 }

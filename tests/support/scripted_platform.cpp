@@ -46,7 +46,8 @@ Platform::Button ScriptedPlatform::ask(Icon icon, const QString& text, int butto
     if (!question)
         return Ok;
     if (m_questions.isEmpty() || !text.contains(m_questions.first().textPart)) {
-        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + shortened(text)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + shortened(text)), __FILE__,
+                     __LINE__);
         return (buttons & Cancel) ? Cancel : No;
     }
     return m_questions.takeFirst().answer;
@@ -66,8 +67,8 @@ QString ScriptedPlatform::existingDirectory(const QString&, const QString&) {
 
 int ScriptedPlatform::showModal(QDialog* dialog) {
     if (m_modals.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("Unexpected window: ") + dialog->objectName() + QLatin1Char(' ') +
-                                dialog->windowTitle()),
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected window: ") + dialog->objectName() +
+                                QLatin1Char(' ') + dialog->windowTitle()),
                      __FILE__, __LINE__);
         return QDialog::Rejected;
     }

@@ -42,12 +42,12 @@ private:
 // once before QApplication is created by MARVANE_TEST_MAIN.
 void prepareTestProcess();
 
-#define MARVANE_TEST_MAIN(TestClass)                                                                                \
-    int main(int argc, char** argv) {                                                                                \
-        prepareTestProcess();                                                                                        \
-        QApplication app(argc, argv);                                                                                \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
-        TestClass test;                                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                   \
-        return QTest::qExec(&test, argc, argv);                                                                      \
+#define MARVANE_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char** argv) {                                                                        \
+        prepareTestProcess();                                                                                \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
