@@ -6,7 +6,6 @@
 #include "common/serial_date.h"
 #include "data/connections.h"
 #include "data/data_module.h"
-#include "data/data_root.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
 #include "data/transaction.h"
@@ -30,15 +29,7 @@ namespace {
 class Browser {
 public:
     Browser() {
-        setPlatform(&m_platform);
-        m_platform.setToday(TenantBrowserPortfolio::Today);
-        DataRoot::configure(m_dir.path() + "/data", m_dir.path() + "/config");
-        QString error;
-        if (!DataRoot::prepare(&error))
-            qFatal("%s", qPrintable(error));
-        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
-                                  Connections::GetDBName(Connections::MainAlias));
-        TenantBrowserPortfolio(Connections::main()).generate();
+        TenantBrowserPortfolio::createIn(m_dir.path(), m_platform);
         m_data = std::make_unique<TfrmData>();
         m_tenants = std::make_unique<TenantDatasets>();
         TenantViews::setUpAddressQueries(*m_tenants, TenantBrowserPortfolio::Today);

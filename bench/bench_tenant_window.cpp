@@ -10,7 +10,6 @@
 #include "app/tenant_pane.h"
 #include "data/connections.h"
 #include "data/data_module.h"
-#include "data/data_root.h"
 #include "platform/headless_platform.h"
 #include "support/tenant_browser_portfolio.h"
 
@@ -28,15 +27,7 @@ namespace {
 class Program {
 public:
     Program() {
-        setPlatform(&m_platform);
-        m_platform.setToday(TenantBrowserPortfolio::Today);
-        DataRoot::configure(m_dir.path() + "/data", m_dir.path() + "/config");
-        QString error;
-        if (!DataRoot::prepare(&error))
-            qFatal("%s", qPrintable(error));
-        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
-                                  Connections::GetDBName(Connections::MainAlias));
-        TenantBrowserPortfolio(Connections::main()).generate();
+        TenantBrowserPortfolio::createIn(m_dir.path(), m_platform);
         Connections::closeDatabase(Connections::MainConnection);
         m_main = std::make_unique<TfrmMain>(QSize(1280, 1024));
         m_data = std::make_unique<TfrmData>();

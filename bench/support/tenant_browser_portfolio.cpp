@@ -1,8 +1,11 @@
 #include "support/tenant_browser_portfolio.h"
 
 #include "common/serial_date.h"
+#include "data/connections.h"
+#include "data/data_root.h"
 #include "data/sql.h"
 #include "data/transaction.h"
+#include "platform/headless_platform.h"
 
 #include <QSqlError>
 
@@ -16,6 +19,18 @@ constexpr int PaymentsPerContract = 4;
 } // namespace
 
 const QDate TenantBrowserPortfolio::Today(2005, 6, 15);
+
+void TenantBrowserPortfolio::createIn(const QString& folder, HeadlessPlatform& platform) {
+    setPlatform(&platform);
+    platform.setToday(Today);
+    DataRoot::configure(folder + "/data", folder + "/config");
+    QString error;
+    if (!DataRoot::prepare(&error))
+        qFatal("%s", qPrintable(error));
+    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
+                              Connections::GetDBName(Connections::MainAlias));
+    TenantBrowserPortfolio(Connections::main()).generate();
+}
 
 void TenantBrowserPortfolio::generate() {
     Transaction transaction(m_db);

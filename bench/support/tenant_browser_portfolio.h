@@ -8,6 +8,8 @@
 
 #include <random>
 
+class HeadlessPlatform;
+
 // The tenant browser's portfolio: 40 properties of 10 units (every tenth
 // property inactive), 2,000 tenants (a few in the recycle bin), each with
 // three consecutive one-year contracts placed so that every tenant view lists
@@ -20,6 +22,10 @@ public:
     static const QDate Today;
 
     explicit TenantBrowserPortfolio(const QSqlDatabase& db) : m_db(db) {}
+    // Makes `platform` the program's platform with the clock on Today, a new
+    // data root in `folder` and the portfolio in its main database, which is
+    // left open on the main connection. Ends the process when that fails.
+    static void createIn(const QString& folder, HeadlessPlatform& platform);
     // Writes the portfolio in one transaction.
     void generate();
 
