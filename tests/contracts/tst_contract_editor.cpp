@@ -50,6 +50,8 @@ private slots:
 private:
     std::unique_ptr<TfrmEditContract> newEditor(TestEnvironment& env, qint64 tenant,
                                                 const QDate& programStart = QDate(2005, 6, 15));
+    // The editor on an existing contract of the tenant; none when it cannot be selected.
+    std::unique_ptr<TfrmEditContract> editEditor(TestEnvironment& env, qint64 tenant, qint64 contract);
 };
 
 namespace {
@@ -73,6 +75,22 @@ std::unique_ptr<TfrmEditContract> TestContractEditor::newEditor(TestEnvironment&
                                                      *env.data()->sqlBuildingWithUnit,
                                                      *env.data()->sqlBuildingUnit, tenant, name(tenant));
     editor->prepareNew(programStart);
+    return editor;
+}
+
+std::unique_ptr<TfrmEditContract> TestContractEditor::editEditor(TestEnvironment& env, qint64 tenant,
+                                                                 qint64 contract) {
+    TenantDatasets& tenants = *env.tenants();
+    if (!selectTenant(tenants, tenant))
+        return nullptr;
+    env.data()->sqlBuildingWithUnit->refresh();
+    if (!tenants.tblContract->locate(QStringLiteral("ContractID"), contract))
+        return nullptr;
+    auto editor = std::make_unique<TfrmEditContract>(TfrmEditContract::Mode::Edit, *tenants.tblContract,
+                                                     *env.data()->sqlBuildingWithUnit,
+                                                     *env.data()->sqlBuildingUnit, tenant, name(tenant));
+    editor->loadContract(contract, ContractRecord::fromRow(*tenants.tblContract));
+    tenants.tblContract->edit();
     return editor;
 }
 
@@ -343,15 +361,9 @@ void TestContractEditor::cancellingAnEditKeepsTheSchedule() {
                                   {{QStringLiteral("Complex"), 1}, {QStringLiteral("HasBeenViewed"), 1}});
     ContractSchedule::addRow(id, QDate(2005, 1, 1), Money::fromUnits(1200));
     ContractSchedule::addRow(id, QDate(2005, 7, 1), Money::fromUnits(1300));
-    TenantDatasets& tenants = *env.tenants();
-    QVERIFY(selectTenant(tenants, tenant));
-    env.data()->sqlBuildingWithUnit->refresh();
-    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
-    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
-                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
-                            QStringLiteral("Ann Archer"));
-    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
-    tenants.tblContract->edit();
+    const auto opened = editEditor(env, tenant, id);
+    QVERIFY(opened);
+    TfrmEditContract& editor = *opened;
     QCOMPARE(editor.grdComplexRent->rowCount(), 2);
     // The grid writes at once: a changed amount, a deleted row and a new row.
     editor.grdComplexRent->item(1, 1)->setText(QStringLiteral("99.00"));
@@ -381,15 +393,9 @@ void TestContractEditor::editingUnchangedSaves() {
                                    {QStringLiteral("Water"), 1},
                                    {QStringLiteral("DepositPaid"), Money::fromUnits(300).toDb()},
                                    {QStringLiteral("DepositCheckNumber"), QStringLiteral("1042")}});
-    TenantDatasets& tenants = *env.tenants();
-    QVERIFY(selectTenant(tenants, tenant));
-    env.data()->sqlBuildingWithUnit->refresh();
-    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
-    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
-                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
-                            QStringLiteral("Ann Archer"));
-    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
-    tenants.tblContract->edit();
+    const auto opened = editEditor(env, tenant, id);
+    QVERIFY(opened);
+    TfrmEditContract& editor = *opened;
     QVERIFY(!editor.btnComment->isHidden());
     QCOMPARE(editor.cboBedroom->currentText(), QStringLiteral("Double Room (2 beds)"));
     QCOMPARE(editor.ntmskSSRent->moneyValue(), Money::fromUnits(400));
@@ -412,15 +418,9 @@ void TestContractEditor::commentIsWrittenWithTheContract() {
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
     const qint64 id = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
                                   {{QStringLiteral("ForSaleComment"), QStringLiteral("Old note")}});
-    TenantDatasets& tenants = *env.tenants();
-    QVERIFY(selectTenant(tenants, tenant));
-    env.data()->sqlBuildingWithUnit->refresh();
-    QVERIFY(tenants.tblContract->locate(QStringLiteral("ContractID"), id));
-    TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract,
-                            *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, tenant,
-                            QStringLiteral("Ann Archer"));
-    editor.loadContract(id, ContractRecord::fromRow(*tenants.tblContract));
-    tenants.tblContract->edit();
+    const auto opened = editEditor(env, tenant, id);
+    QVERIFY(opened);
+    TfrmEditContract& editor = *opened;
     QString prefilled;
     env.platform.expectModal([&](QDialog* dialog) {
         auto* comment = qobject_cast<TfrmContractComment*>(dialog);
