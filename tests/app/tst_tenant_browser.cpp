@@ -19,6 +19,7 @@
 #include "data/program_settings.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "support/running_program.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -131,13 +132,8 @@ struct Fixture {
     std::unique_ptr<Startup> startup;
 
     bool start() {
-        env.closeDatabases();
-        startup = std::make_unique<Startup>(QSize(1280, 1024));
-        QString error;
-        const bool started = startup->run(&error);
-        if (!started)
-            qWarning("%s", qPrintable(error));
-        return started;
+        startup = startOnFilledDatabase(env);
+        return startup != nullptr;
     }
     TfrmMain* main() const { return startup->mainWindow(); }
     TenantBrowser* browser() const { return main()->tenantBrowser(); }

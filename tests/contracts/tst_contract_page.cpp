@@ -10,6 +10,7 @@
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_tab_rule.h"
 #include "contracts/edit_contract_dialog.h"
+#include "support/running_program.h"
 #include "support/test_environment.h"
 
 #include <QCheckBox>
@@ -48,13 +49,8 @@ struct Program {
     std::unique_ptr<Startup> startup;
 
     bool start() {
-        env.closeDatabases();
-        startup = std::make_unique<Startup>(QSize(1280, 1024));
-        QString error;
-        const bool started = startup->run(&error);
-        if (!started)
-            qWarning("%s", qPrintable(error));
-        return started;
+        startup = startOnFilledDatabase(env);
+        return startup != nullptr;
     }
     TfrmMain* main() const { return startup->mainWindow(); }
     ContractPage* page() const { return main()->contractPage(); }

@@ -4,24 +4,23 @@
 // page, and the rows those tests start from.
 
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "app/tenant_browser.h"
 #include "common/serial_date.h"
 #include "data/connections.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
 #include "people/tenant_views.h"
+#include "support/running_program.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-// The program started as main() starts it (after a TestEnvironment(false)),
-// without showing the main window.
-struct TenantProgram {
-    TenantProgram() : startup(QSize(1280, 1024)) { started = startup.run(&error); }
-    TfrmMain* main() const { return startup.mainWindow(); }
+// The program started as main() starts it (after a TestEnvironment(false)) on
+// an empty database, without showing the main window.
+struct TenantProgram : RunningProgram {
+    TenantProgram() : RunningProgram(QSize(1280, 1024), false) {}
     TenantDatasets* tenants() const { return main()->tenants(); }
     TenantBrowser* browser() const { return main()->tenantBrowser(); }
 
@@ -33,10 +32,6 @@ struct TenantProgram {
         if (!browser()->selectTenant(tenantId))
             tenants()->sqlTenant->locate(QStringLiteral("TenantID"), tenantId);
     }
-
-    Startup startup;
-    bool started = false;
-    QString error;
 };
 
 namespace TenantRows {

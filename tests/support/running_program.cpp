@@ -3,6 +3,7 @@
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
+#include "support/test_environment.h"
 
 namespace {
 
@@ -28,4 +29,15 @@ RunningProgram::RunningProgram(QSize screen, bool withRental) : startup(screen) 
     started = startup.run(&error);
     if (started && withRental)
         addFirstRental(*startup.dataModule());
+}
+
+std::unique_ptr<Startup> startOnFilledDatabase(TestEnvironment& env) {
+    env.closeDatabases();
+    auto startup = std::make_unique<Startup>(QSize(1280, 1024));
+    QString error;
+    if (!startup->run(&error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    return startup;
 }

@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class TestEnvironment;
 class TfrmMain;
 
 // The program started as main() starts it, on a screen of the given size. By
@@ -20,3 +23,8 @@ struct RunningProgram {
     bool started = false;
     QString error;
 };
+
+// Closes the databases a test filled through its environment and starts the
+// program on them as main() starts it, on a 1280 x 1024 screen; nullptr (with
+// the reason as a warning) when it cannot start.
+std::unique_ptr<Startup> startOnFilledDatabase(TestEnvironment& env);
