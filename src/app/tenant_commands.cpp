@@ -22,8 +22,8 @@
 #include <QTabWidget>
 
 TenantCommands::TenantCommands(TfrmMain& main) : QObject(&main), m_main(main) {
+    // Edit and Delete follow the tenant list: the browser enables them with every refresh.
     connectEntryPoints();
-    updateCommandState();
 }
 
 void TenantCommands::connectEntryPoints() {
@@ -49,30 +49,11 @@ void TenantCommands::connectEntryPoints() {
     TenantBrowser* browser = m_main.tenantBrowser();
     connect(browser, &TenantBrowser::addTenantRequested, this, &TenantCommands::NewTenant1Click);
     connect(browser, &TenantBrowser::editTenantRequested, this, &TenantCommands::EditTenant1Click);
-    connect(browser, &TenantBrowser::tenantRefreshed, this, &TenantCommands::updateCommandState);
-
-    Dataset* list = m_main.tenants()->sqlTenant;
-    connect(list, &Dataset::afterOpen, this, &TenantCommands::updateCommandState);
-    connect(list, &Dataset::afterClose, this, &TenantCommands::updateCommandState);
-    connect(list, &Dataset::afterScroll, this, &TenantCommands::updateCommandState);
 
     TableCursor* tenants = m_main.tenants()->tblTenant;
     connect(tenants, &TableCursor::afterPost, this, &TenantCommands::refreshTenantCount);
     connect(tenants, &TableCursor::afterDelete, this, &TenantCommands::refreshTenantCount);
     connect(tenants, &TableCursor::newRecord, this, &TenantCommands::refreshTenantCount);
-}
-
-void TenantCommands::updateCommandState() {
-    Dataset* list = m_main.tenants()->sqlTenant;
-    const bool any = list->isOpen() && !list->isEmpty();
-    MainCommands& c = *m_main.commands();
-    c.EditTenant1->setEnabled(any);
-    c.DeleteTenant1->setEnabled(any);
-    TenantPane* pane = m_main.tenantPane();
-    TenantPage* page = m_main.tenantPage();
-    for (QPushButton* button : {pane->btnEditTenant, pane->btnDeleteTenant, page->btnPageEditTenant,
-                                page->btnPageDeleteTenant, page->btnEditTenantInformation})
-        button->setEnabled(any);
 }
 
 void TenantCommands::refreshTenantCount() {

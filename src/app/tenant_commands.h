@@ -26,8 +26,6 @@ signals:
 
 private:
     void connectEntryPoints();
-    // Edit and Delete follow whether the tenant list has a row.
-    void updateCommandState();
     // The tenant counts behind the no-tenant texts follow every change of Tenant.
     void refreshTenantCount();
     // Shows the "Rental Address" sub-page of the Tenant page, when it has one.
