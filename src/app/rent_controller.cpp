@@ -1,42 +1,12 @@
 #include "app/rent_controller.h"
 
-#include "accounts/rent_period.h"
 #include "app/main_operations.h"
 #include "app/main_window.h"
 #include "app/rent_page.h"
 #include "app/tenant_browser.h"
-#include "common/money.h"
 #include "contracts/contract_queries.h"
-#include "data/connections.h"
-#include "data/program_settings.h"
-#include "data/sql.h"
 
 #include <QComboBox>
-
-namespace {
-
-struct SeasonAmounts {
-    QString ssRent;
-    QString fwRent;
-};
-
-// The season amounts of the tenant's first contract in the rent period.
-SeasonAmounts firstContractAmounts(qint64 tenantId, const RentPeriod& period) {
-    QSqlQuery query =
-        Sql::exec(Connections::main(),
-                  QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
-                                 "Contract.SSRent, Contract.FWRent FROM Contract "
-                                 "WHERE (Contract.TenantID = ?) AND (Contract.BeginDate <= ?) AND "
-                                 "(Contract.EndDate >= ?) ORDER BY Contract.BeginDate, "
-                                 "Contract.EndDate, Contract.ContractID"),
-                  {tenantId, period.endSerial, period.startSerial});
-    if (!query.next())
-        return {};
-    return {Money::fromDb(query.value(3)).toCurrencyString(),
-            Money::fromDb(query.value(4)).toCurrencyString()};
-}
-
-} // namespace
 
 RentController::RentController(TfrmMain& main) : QObject(&main), m_main(main) {
     connect(main.tenantBrowser(), &TenantBrowser::tenantRefreshed, this, &RentController::refresh);
@@ -56,15 +26,17 @@ void RentController::refresh() {
         page->showMonthSituation(QString(), false, QString(), QString());
         return;
     }
-    QString noContract;
-    if (!ContractQueries::HasContract(month, year, tenantId)) {
+    const auto rents = ContractQueries::FirstContractRents(month, year, tenantId);
+    const bool complex = ContractQueries::HasComplexContract(month, year, tenantId);
+    if (!rents) {
         QString monthName;
         MainOperations::MonthNameOf(month, monthName);
-        noContract = m_main.tenantBrowser()->currentTenantName() + QStringLiteral(" has no contract in ") +
-                     monthName + QLatin1Char(' ') + QString::number(year);
+        page->showMonthSituation(m_main.tenantBrowser()->currentTenantName() +
+                                     QStringLiteral(" has no contract in ") + monthName + QLatin1Char(' ') +
+                                     QString::number(year),
+                                 complex, QString(), QString());
+        return;
     }
-    const RentPeriod period = RentPeriod::of(year, month, programSettings().RentBeginDay);
-    const SeasonAmounts amounts = firstContractAmounts(tenantId, period);
-    page->showMonthSituation(noContract, ContractQueries::HasComplexContract(month, year, tenantId),
-                             amounts.ssRent, amounts.fwRent);
+    page->showMonthSituation(QString(), complex, rents->ssRent.toCurrencyString(),
+                             rents->fwRent.toCurrencyString());
 }

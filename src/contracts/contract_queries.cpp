@@ -103,10 +103,10 @@ int SpaceAvailable(qint64 unitId, int bedroomType, qint64 excludedContract, cons
     return most;
 }
 
-bool HasContract(int month, int year, qint64 tenantId) {
+std::optional<SeasonRents> FirstContractRents(int month, int year, qint64 tenantId) {
     const RentPeriod period = rentPeriod(year, month);
     if (!period.isValid())
-        return false;
+        return std::nullopt;
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),
         Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate, "
@@ -115,9 +115,15 @@ bool HasContract(int month, int year, qint64 tenantId) {
                     QStringLiteral("WHERE (Contract.TenantID =:TenantID) AND (Contract.BeginDate <= ") +
                         QString::number(period.endSerial) + QStringLiteral(") AND (Contract.EndDate >= ") +
                         QString::number(period.startSerial) + QStringLiteral(")"),
-                    QStringLiteral("ORDER BY Contract.BeginDate, Contract.EndDate")}),
+                    QStringLiteral("ORDER BY Contract.BeginDate, Contract.EndDate, Contract.ContractID")}),
         {{QStringLiteral("TenantID"), tenantId}});
-    return rows.next();
+    if (!rows.next())
+        return std::nullopt;
+    return SeasonRents{Money::fromDb(rows.value(3)), Money::fromDb(rows.value(4))};
+}
+
+bool HasContract(int month, int year, qint64 tenantId) {
+    return FirstContractRents(month, year, tenantId).has_value();
 }
 
 bool HasComplexContract(int month, int year, qint64 tenantId) {

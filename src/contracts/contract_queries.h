@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The contract look-ups that the contract editor, the pages and the documents
 // share. Each runs its own statement on the main database; dates are written
@@ -33,6 +37,13 @@ QList<QDate> SampleDates(const QDate& begin, const QDate& end, int rentBeginDay)
 int SpaceAvailable(qint64 unitId, int bedroomType, qint64 excludedContract, const QDate& begin,
                    const QDate& end, bool countByType = true);
 
+// The season rents of the tenant's first contract (by begin and end date)
+// overlapping the rent period of year and month; none without such a contract.
+struct SeasonRents {
+    Money ssRent;
+    Money fwRent;
+};
+std::optional<SeasonRents> FirstContractRents(int month, int year, qint64 tenantId);
 // The tenant has a contract overlapping the rent period of year and month.
 bool HasContract(int month, int year, qint64 tenantId);
 // The tenant has a complex contract overlapping the rent period, or a complex
