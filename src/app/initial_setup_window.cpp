@@ -242,7 +242,7 @@ QWidget* TfrmInitialSetup::buildUnitPage() {
     layout->addWidget(pageTitle(QStringLiteral("Unit"), page));
     layout->addWidget(
         paragraph(QStringLiteral("Use the table below to add units to the property.  Click the Add Unit "
-                                 "button to add a new unit.  If you don't like somethat about a unit after "
+                                 "button to add a new unit.  If you don't like something about a unit after "
                                  "you have added it, you can edit it by clicking the Edit Unit button."),
                   page));
     layout->addWidget(

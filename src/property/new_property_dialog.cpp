@@ -176,7 +176,7 @@ void TfrmNewProperty::btnDefaultClick() {
     const QString question = QStringLiteral(
         "This action will apply the information on this screen to all the units in this property.\r\r"
         "The process will overwrite any information currently entered for each unit, and cannot be "
-        "reversed except through manually editting each unit.\r\rAre you sure you want to continue?");
+        "reversed except through manually editing each unit.\r\rAre you sure you want to continue?");
     if (!platform().confirm(question))
         return;
     try {
