@@ -142,8 +142,8 @@ void HelpLibrary::readContents() {
 HelpLibrary::Query HelpLibrary::parseQuery(const QString& text) {
     Query query;
     const QString trimmed = text.trimmed();
-    query.phraseOnly = trimmed.size() > 1 && trimmed.startsWith(QLatin1Char('"')) &&
-                       trimmed.endsWith(QLatin1Char('"'));
+    query.phraseOnly =
+        trimmed.size() > 1 && trimmed.startsWith(QLatin1Char('"')) && trimmed.endsWith(QLatin1Char('"'));
     static const QRegularExpression separators(QStringLiteral("[\\s\"]+"));
     query.words = trimmed.split(separators, Qt::SkipEmptyParts);
     return query;

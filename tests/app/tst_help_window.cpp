@@ -229,8 +229,8 @@ void TestHelpWindow::searchMatchesWordsAndPhrases() {
     for (const auto& [file, html] : pages) {
         QFile page(folder.filePath(file));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(("<html><head>" + html.section("<p>", 0, 0) + "</head><body><p>" +
-                    html.section("<p>", 1) + "</body></html>")
+        page.write(("<html><head>" + html.section("<p>", 0, 0) + "</head><body><p>" + html.section("<p>", 1) +
+                    "</body></html>")
                        .toUtf8());
     }
     const HelpLibrary library(folder.path());
@@ -263,7 +263,8 @@ void TestHelpWindow::tabsPutTheCursorInTheirInput() {
         const QTextCursor cursor = help.txtHelpPage->textCursor();
         const QString marked = cursor.selectedText();
         const QChar after = help.txtHelpPage->document()->characterAt(cursor.selectionEnd());
-        QVERIFY2(QRegularExpression(QStringLiteral("^late(\\s+fees?)?$"), QRegularExpression::CaseInsensitiveOption)
+        QVERIFY2(QRegularExpression(QStringLiteral("^late(\\s+fees?)?$"),
+                                    QRegularExpression::CaseInsensitiveOption)
                          .match(marked)
                          .hasMatch() &&
                      !after.isLetter(),
@@ -272,7 +273,8 @@ void TestHelpWindow::tabsPutTheCursorInTheirInput() {
     // The first topic has the words side by side, and they are marked together.
     help.lstTopics->setCurrentRow(0);
     help.btnSearchDisplay->click();
-    QVERIFY(help.txtHelpPage->textCursor().selectedText().contains(QLatin1String("fee"), Qt::CaseInsensitive));
+    QVERIFY(
+        help.txtHelpPage->textCursor().selectedText().contains(QLatin1String("fee"), Qt::CaseInsensitive));
 
     // Back on the Search tab, the last search is selected, so typing replaces it.
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -287,12 +289,10 @@ void TestHelpWindow::tabsPutTheCursorInTheirInput() {
 void TestHelpWindow::escapeClosesTheHelp() {
     TestEnvironment env(false);
     TfrmHelp help;
-    const QList<QPair<int, QWidget*>> places{{TfrmHelp::Contents, help.tvContents},
-                                             {TfrmHelp::Index, help.txtIndexKeyword},
-                                             {TfrmHelp::Index, help.lstIndex},
-                                             {TfrmHelp::Search, help.txtSearch},
-                                             {TfrmHelp::Search, help.lstTopics},
-                                             {TfrmHelp::Contents, help.txtHelpPage}};
+    const QList<QPair<int, QWidget*>> places{
+        {TfrmHelp::Contents, help.tvContents}, {TfrmHelp::Index, help.txtIndexKeyword},
+        {TfrmHelp::Index, help.lstIndex},      {TfrmHelp::Search, help.txtSearch},
+        {TfrmHelp::Search, help.lstTopics},    {TfrmHelp::Contents, help.txtHelpPage}};
     for (const auto& [command, widget] : places) {
         help.showCommand(command);
         QVERIFY(QTest::qWaitForWindowActive(&help));
