@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include "app/main_operations.h"
+#include "common/widgets/main_operations.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>

@@ -1,19 +1,19 @@
 // The main window's links to the windows and commands of the subsystems:
 // tenants, notes, contracts, landlords, rentals, the initial setup and the
 // first-run check.
-#include "app/contract_commands.h"
+#include "accounts/rent_controller_ui.h"
 #include "app/initial_setup_window.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
-#include "app/notes_controller.h"
-#include "app/rent_controller.h"
 #include "app/tenant_browser.h"
-#include "app/tenant_commands.h"
 #include "app/tenant_pane.h"
+#include "contracts/contract_commands_ui.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "data/tenant_datasets.h"
 #include "people/landlord_window.h"
+#include "people/notes_controller_ui.h"
+#include "people/tenant_commands_ui.h"
 #include "platform/platform.h"
 #include "property/unit_window.h"
 

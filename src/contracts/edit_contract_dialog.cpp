@@ -1,8 +1,8 @@
 #include "contracts/edit_contract_dialog.h"
 
-#include "app/main_operations.h"
 #include "app/main_window.h"
 #include "common/regional.h"
+#include "common/widgets/main_operations.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"

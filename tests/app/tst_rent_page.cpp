@@ -1,5 +1,5 @@
+#include "accounts/rent_page.h"
 #include "app/main_window.h"
-#include "app/rent_page.h"
 #include "app/tenant_browser.h"
 #include "common/money.h"
 #include "common/serial_date.h"

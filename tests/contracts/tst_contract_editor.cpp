@@ -1,6 +1,6 @@
 #include "contract_fixture.h"
 
-#include "app/main_operations.h"
+#include "common/widgets/main_operations.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/contract_chart_widget.h"
 #include "contracts/contract_chart_window.h"

@@ -1,6 +1,6 @@
-#include "app/collapsible_input_group.h"
-#include "app/notes_page.h"
+#include "common/widgets/collapsible_input_group.h"
 #include "data/dataset.h"
+#include "people/notes_page.h"
 #include "people/tenant_notes.h"
 #include "property/dataset_grid_widget.h"
 #include "support/test_environment.h"

@@ -1,4 +1,4 @@
-#include "app/account_page.h"
+#include "accounts/account_page.h"
 
 #include "common/regional.h"
 

@@ -1,6 +1,6 @@
-#include "app/record_page.h"
+#include "common/widgets/record_page.h"
 
-#include "app/collapsible_input_group.h"
+#include "common/widgets/collapsible_input_group.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

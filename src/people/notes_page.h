@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/record_page.h"
+#include "common/widgets/record_page.h"
 
 class Dataset;
 class DatasetGrid;

@@ -1,4 +1,4 @@
-#include "app/rent_page.h"
+#include "accounts/rent_page.h"
 
 #include <QComboBox>
 #include <QGridLayout>

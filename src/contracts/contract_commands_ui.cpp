@@ -1,12 +1,11 @@
-#include "app/contract_commands.h"
+#include "contracts/contract_commands_ui.h"
 
-#include "app/contract_page.h"
 #include "app/main_window.h"
 #include "app/tenant_browser.h"
-#include "app/tenant_page.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
 #include "contracts/contract_chart_window.h"
+#include "contracts/contract_page.h"
 #include "contracts/contract_posting.h"
 #include "contracts/contract_record.h"
 #include "contracts/contract_schedule.h"
@@ -17,6 +16,7 @@
 #include "data/db_error.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "people/tenant_page.h"
 #include "platform/platform.h"
 #include "property/property_status.h"
 

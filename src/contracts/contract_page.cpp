@@ -1,8 +1,8 @@
-#include "app/contract_page.h"
+#include "contracts/contract_page.h"
 
-#include "app/link_label.h"
 #include "common/money.h"
 #include "common/regional.h"
+#include "common/widgets/link_label.h"
 #include "data/dataset.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/notes_page.h"
+#include "people/notes_page.h"
 
 #include "common/regional.h"
 #include "data/dataset.h"

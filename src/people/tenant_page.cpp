@@ -1,6 +1,6 @@
-#include "app/tenant_page.h"
+#include "people/tenant_page.h"
 
-#include "app/link_label.h"
+#include "common/widgets/link_label.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "app/main_operations.h"
+#include "common/widgets/main_operations.h"
 
 #include "app/preferences_window.h"
 #include "common/regional.h"

@@ -1,4 +1,4 @@
-#include "app/collapsible_input_group.h"
+#include "common/widgets/collapsible_input_group.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "app/rent_controller.h"
+#include "accounts/rent_controller_ui.h"
 
-#include "app/main_operations.h"
+#include "accounts/rent_page.h"
 #include "app/main_window.h"
-#include "app/rent_page.h"
 #include "app/tenant_browser.h"
+#include "common/widgets/main_operations.h"
 #include "contracts/contract_queries.h"
 
 #include <QComboBox>
