@@ -2,6 +2,8 @@
 
 #include "common/widgets/record_page.h"
 
+#include <QDate>
+
 class QDateEdit;
 
 // The "Account" page of the main window: the "New Account Entry" input group
@@ -14,10 +16,9 @@ public:
 
     explicit AccountPage(QWidget* parent = nullptr);
 
-    QDateEdit* dtpFeesDate;
-    QPushButton* SpeedButton3; // "Record New Account Entry"
-    QPushButton* spdbtnEditFees;
-    QPushButton* spdbtnDeleteFee;
-    QPushButton* spdbtnExportFees;
-    QPushButton* spdbtnFeeReport;
+    // The date of the new account entry.
+    void setEntryDate(const QDate& date);
+
+private:
+    QDateEdit* m_dtpFeesDate;
 };

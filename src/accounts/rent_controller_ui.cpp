@@ -1,29 +1,25 @@
 #include "accounts/rent_controller_ui.h"
 
 #include "accounts/rent_page.h"
-#include "app/main_window.h"
-#include "app/tenant_browser.h"
+#include "common/tenant_context.h"
 #include "common/widgets/main_operations.h"
+#include "common/widgets/money_display.h"
 #include "contracts/contract_queries.h"
 
-#include <QComboBox>
-
-RentController::RentController(TfrmMain& main) : QObject(&main), m_main(main) {
-    connect(main.tenantBrowser(), &TenantBrowser::tenantRefreshed, this, &RentController::refresh);
-    RentPage* page = main.rentPage();
-    connect(page->cboMonth, &QComboBox::currentIndexChanged, this, &RentController::refresh);
-    connect(page->cboYear, &QComboBox::currentIndexChanged, this, &RentController::refresh);
+RentController::RentController(TenantContext& context, RentPage& page)
+    : QObject(&context), m_context(context), m_page(page) {
+    connect(&context, &TenantContext::tenantChanged, this, &RentController::refresh);
+    connect(&page, &RentPage::monthYearChanged, this, &RentController::refresh);
     // The main window selected its first tenant before this controller existed.
     refresh();
 }
 
 void RentController::refresh() {
-    RentPage* page = m_main.rentPage();
-    const qint64 tenantId = m_main.tenantBrowser()->currentTenantId();
-    const int month = page->selectedMonth();
-    const int year = page->selectedYear();
+    const qint64 tenantId = m_context.currentTenantId();
+    const int month = m_page.selectedMonth();
+    const int year = m_page.selectedYear();
     if (tenantId <= 0 || month < 1 || year < 2000) {
-        page->showMonthSituation(QString(), false, QString(), QString());
+        m_page.showMonthSituation(QString(), false, QString(), QString());
         return;
     }
     const auto rents = ContractQueries::FirstContractRents(month, year, tenantId);
@@ -31,12 +27,11 @@ void RentController::refresh() {
     if (!rents) {
         QString monthName;
         MainOperations::MonthNameOf(month, monthName);
-        page->showMonthSituation(m_main.tenantBrowser()->currentTenantName() +
-                                     QStringLiteral(" has no contract in ") + monthName + QLatin1Char(' ') +
-                                     QString::number(year),
-                                 complex, QString(), QString());
+        m_page.showMonthSituation(m_context.currentTenantName() + QStringLiteral(" has no contract in ") +
+                                      monthName + QLatin1Char(' ') + QString::number(year),
+                                  complex, QString(), QString());
         return;
     }
-    page->showMonthSituation(QString(), complex, rents->ssRent.toCurrencyString(),
-                             rents->fwRent.toCurrencyString());
+    m_page.showMonthSituation(QString(), complex, MoneyDisplay::text(rents->ssRent),
+                              MoneyDisplay::text(rents->fwRent));
 }

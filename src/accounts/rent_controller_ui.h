@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class TfrmMain;
+class RentPage;
+class TenantContext;
 
 // Keeps the Rent page on the selected tenant and the selected payment month:
 // the notice when no contract covers the month, the complex-schedule notice
@@ -10,11 +11,12 @@ class TfrmMain;
 class RentController : public QObject {
     Q_OBJECT
 public:
-    explicit RentController(TfrmMain& main);
+    RentController(TenantContext& context, RentPage& page);
 
     // Reads the tenant and month again (after selection or data changes).
     void refresh();
 
 private:
-    TfrmMain& m_main;
+    TenantContext& m_context;
+    RentPage& m_page;
 };

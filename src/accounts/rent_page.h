@@ -18,6 +18,8 @@ public:
 
     // Fills "Rent Pmt Month" with the month names in table order; the list shows them all without scrolling.
     void fillMonthList(const QStringList& monthNames);
+    // Fills "Rent Pmt Year" with the years 2000 to the current year + 2.
+    void fillYearList();
     // Selects the month (1..12) and the year of the payment.
     void setSelectedMonthYear(int month, int year);
     // The selected payment month (list position + 1) and year (list position + 2000).
@@ -30,16 +32,15 @@ public:
     void showMonthSituation(const QString& noContractText, bool complexSchedule, const QString& ssRent,
                             const QString& fwRent);
 
-    QLabel* lblNoContract;
-    QLabel* lblComplexSchedule;
-    QLineEdit* txtSSRent;
-    QLineEdit* txtFWRent;
-    QComboBox* cboMonth;
-    QComboBox* cboYear;
-    QPushButton* btnPayRent;
-    QPushButton* spdbtnEditHistory;
-    QPushButton* spdbtnDeleteRent;
-    QPushButton* spdbtnExportRent;
-    QPushButton* spdbtnReceipt;
-    QPushButton* spdbtnRentReport;
+signals:
+    // The user chose another payment month or year.
+    void monthYearChanged();
+
+private:
+    QLabel* m_lblNoContract;
+    QLabel* m_lblComplexSchedule;
+    QLineEdit* m_txtSSRent;
+    QLineEdit* m_txtFWRent;
+    QComboBox* m_cboMonth;
+    QComboBox* m_cboYear;
 };

@@ -1,9 +1,11 @@
 #include "contracts/contract_commands_ui.h"
 
-#include "app/main_window.h"
-#include "app/tenant_browser.h"
+#include "common/command_registry.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
+#include "common/tenant_context.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/money_display.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_page.h"
 #include "contracts/contract_posting.h"
@@ -13,39 +15,32 @@
 #include "contracts/edit_contract_dialog.h"
 #include "data/connections.h"
 #include "data/data_module.h"
-#include "data/db_error.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
-#include "people/tenant_page.h"
 #include "platform/platform.h"
 #include "property/property_status.h"
 
-#include <QPushButton>
 #include <QSqlQuery>
-#include <QTabBar>
 
-ContractCommands::ContractCommands(TfrmMain& main) : QObject(&main), m_main(main) {
-    ContractPage* page = main.contractPage();
-    connect(main.tenantBrowser(), &TenantBrowser::tenantRefreshed, this, &ContractCommands::SetupContractTab);
-    connect(page->tabContracts, &QTabBar::currentChanged, this, &ContractCommands::tabContractsChange);
-    connect(page->btnNewContract, &QPushButton::clicked, this, &ContractCommands::NewContract);
-    connect(page->btnWriteContract, &QPushButton::clicked, this, &ContractCommands::NewContract);
-    connect(page->btnEditContract, &QPushButton::clicked, this, &ContractCommands::EditContract);
-    connect(page->btnDeleteContract, &QPushButton::clicked, this, &ContractCommands::DeleteContract);
-    connect(page->btnGraphContract, &QPushButton::clicked, this, &ContractCommands::GraphContract);
-    connect(page, &ContractPage::editRequested, this, &ContractCommands::EditContract);
+const QString ContractCommands::WriteAContract = QStringLiteral("WriteAContract");
 
-    // The Tenant page's "Write a Contract" writes one and shows it on the Contract page.
-    QPushButton* write = main.tenantPage()->btnWriteAContract;
-    write->setEnabled(true);
-    connect(write, &QPushButton::clicked, this, &ContractCommands::NewContract);
+void registerContractCommands(TenantContext& context, ContractPage& page) {
+    auto* commands = new ContractCommands(context, page);
+    context.commands().add(ContractCommands::WriteAContract, QStringLiteral("Write a Contract"),
+                           [commands] { commands->NewContract(); });
+}
+
+ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
+    : QObject(&context), m_context(context), m_page(page) {
+    connect(&context, &TenantContext::tenantChanged, this, &ContractCommands::SetupContractTab);
+    connect(&page, &ContractPage::contractTabChanged, this, &ContractCommands::tabContractsChange);
+    connect(&page, &ContractPage::writeContractClicked, this, &ContractCommands::NewContract);
+    connect(&page, &ContractPage::editRequested, this, &ContractCommands::EditContract);
+    connect(&page, &ContractPage::deleteContractClicked, this, &ContractCommands::DeleteContract);
+    connect(&page, &ContractPage::graphContractClicked, this, &ContractCommands::GraphContract);
 
     // The list may already show a tenant.
-    try {
-        SetupContractTab(main.tenants()->selectedTenantId());
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    DbAction::run([&] { SetupContractTab(context.tenants().selectedTenantId()); });
 }
 
 QString ContractCommands::inactivePropertyMessage() {
@@ -67,11 +62,11 @@ QString ContractCommands::deleteQuestion() {
 }
 
 Dataset& ContractCommands::contracts() const {
-    return *m_main.tenants()->sqlContract;
+    return *m_context.tenants().sqlContract;
 }
 
 QString ContractCommands::tenantName() const {
-    const Dataset& tenant = *m_main.tenants()->sqlTenant;
+    const Dataset& tenant = *m_context.tenants().sqlTenant;
     if (!tenant.isOpen() || tenant.isEmpty())
         return QString();
     return tenant.text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
@@ -82,14 +77,13 @@ QString ContractCommands::tenantName() const {
 // The page
 
 void ContractCommands::SetupContractTab(qint64 tenantId) {
-    ContractPage* page = m_main.contractPage();
     Dataset& list = contracts();
     const QString name = tenantName();
     if (tenantId != 0 && (!list.isOpen() || list.param(QStringLiteral("TenantID")).toLongLong() != tenantId))
         list.open();
     if (tenantId == 0 || list.isEmpty()) {
-        page->showNoContract(name + QStringLiteral(" has no contract."));
-        page->enableContractButtons(false);
+        m_page.showNoContract(name + QStringLiteral(" has no contract."));
+        m_page.enableContractButtons(false);
         return;
     }
     QStringList labels;
@@ -101,9 +95,9 @@ void ContractCommands::SetupContractTab(qint64 tenantId) {
         periods.append({SerialDate::fromDb(begin), SerialDate::fromDb(end)});
     }
     const int selected = SelectContractTab(periods, CurrentDate());
-    page->showContractTabs(labels, selected,
-                           name + QStringLiteral(" has ") + QString::number(list.rowCount()) +
-                               QStringLiteral(" contracts"));
+    m_page.showContractTabs(labels, selected,
+                            name + QStringLiteral(" has ") + QString::number(list.rowCount()) +
+                                QStringLiteral(" contracts"));
     tabContractsChange(selected);
 }
 
@@ -118,11 +112,10 @@ void ContractCommands::tabContractsChange(int index) {
 }
 
 void ContractCommands::showSelectedContract() {
-    ContractPage* page = m_main.contractPage();
     const Dataset& list = contracts();
     if (list.isEmpty())
         return;
-    try {
+    DbAction::run([&] {
         QString transferredFrom;
         const QVariant from = list.value(QStringLiteral("TransferredFromTenantID"));
         if (!from.isNull() && from.toLongLong() != 0) {
@@ -137,18 +130,16 @@ void ContractCommands::showSelectedContract() {
             for (const ContractSchedule::Row& row :
                  ContractSchedule::rows(list.value(QStringLiteral("ContractID")).toLongLong()))
                 schedule << Regional::formatShortDate(row.dueDate) + QStringLiteral("   ") +
-                                row.rentAmount.toCurrencyString();
-        page->showContract(list, transferredFrom, schedule);
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
-    page->enableContractButtons(true);
+                                MoneyDisplay::text(row.rentAmount);
+        m_page.showContract(list, transferredFrom, schedule);
+    });
+    m_page.enableContractButtons(true);
 }
 
 void ContractCommands::selectContract(qint64 contractId) {
     Dataset& list = contracts();
-    if (!list.isOpen() ||
-        list.param(QStringLiteral("TenantID")).toLongLong() != m_main.tenants()->selectedTenantId())
+    const qint64 tenantId = m_context.tenants().selectedTenantId();
+    if (!list.isOpen() || list.param(QStringLiteral("TenantID")).toLongLong() != tenantId)
         list.open();
     int row = -1;
     for (int i = 0; i < list.rowCount() && row < 0; ++i)
@@ -156,31 +147,30 @@ void ContractCommands::selectContract(qint64 contractId) {
             row = i;
     if (row < 0) {
         list.refresh();
-        SetupContractTab(m_main.tenants()->selectedTenantId());
+        SetupContractTab(tenantId);
         for (int i = 0; i < list.rowCount() && row < 0; ++i)
             if (list.value(i, QStringLiteral("ContractID")).toLongLong() == contractId)
                 row = i;
     }
     if (row < 0)
         return;
-    QTabBar* tabs = m_main.contractPage()->tabContracts;
-    if (tabs->count() != list.rowCount())
-        SetupContractTab(m_main.tenants()->selectedTenantId());
-    if (tabs->currentIndex() != row)
-        tabs->setCurrentIndex(row); // runs the tab change
+    if (m_page.contractTabCount() != list.rowCount())
+        SetupContractTab(tenantId);
+    if (m_page.currentContractTab() != row)
+        m_page.selectContractTab(row); // runs the tab change
     else
         tabContractsChange(row);
 }
 
 void ContractCommands::afterContractChange(qint64 selectId, bool addressesChanged) {
-    TenantDatasets& tenants = *m_main.tenants();
+    TenantDatasets& tenants = m_context.tenants();
     if (tenants.sqlContractLookup->isOpen())
         tenants.sqlContractLookup->refresh();
     if (addressesChanged) {
         tenants.sqlCurrentAddress->close();
         tenants.sqlFutureAddress->close();
     }
-    m_main.tenantBrowser()->ResetAllTenantInfo();
+    m_context.ResetAllTenantInfo();
     // The page shows the written contract, or the one in force after a delete.
     contracts().refresh();
     if (selectId != 0)
@@ -200,96 +190,98 @@ bool ContractCommands::refuseInactiveProperty() {
 // The commands
 
 void ContractCommands::NewContract() {
-    TenantDatasets& tenants = *m_main.tenants();
-    TfrmData* data = TfrmData::instance();
+    TenantDatasets& tenants = m_context.tenants();
+    TfrmData* data = m_context.data();
     const qint64 tenantId = tenants.selectedTenantId();
     if (tenantId == 0 || !data)
         return;
+    TableCursor& cursor = *tenants.tblContract;
     qint64 written = 0;
-    try {
-        TableCursor& cursor = *tenants.tblContract;
-        if (!cursor.isOpen())
-            cursor.open();
-        cursor.append();
-        TfrmEditContract editor(TfrmEditContract::Mode::New, cursor, *data->sqlBuildingWithUnit,
-                                *data->sqlBuildingUnit, tenantId, tenantName(), &m_main);
-        editor.prepareNew(m_main.today());
-        platform().showModal(&editor);
-        // However the editor was closed, rows of an unsaved contract do not stay.
-        ContractSchedule::removeUnassignedRows();
-        if (!editor.saved()) {
-            cursor.cancel();
-            return;
-        }
-        written = editor.contractId();
-    } catch (const DbError& error) {
-        tenants.tblContract->cancel();
-        platform().showError(error.message());
+    const bool ran = DbAction::run(
+        [&] {
+            if (!cursor.isOpen())
+                cursor.open();
+            cursor.append();
+            TfrmEditContract editor(TfrmEditContract::Mode::New, cursor, *data->sqlBuildingWithUnit,
+                                    *data->sqlBuildingUnit, tenantId, tenantName(), m_context.window());
+            editor.prepareNew(m_context.today());
+            connect(&editor, &TfrmEditContract::rentalsWindowRequested, this,
+                    [this] { m_context.showRentalsWindow(); });
+            platform().showModal(&editor);
+            // However the editor was closed, rows of an unsaved contract do not stay.
+            ContractSchedule::removeUnassignedRows();
+            if (!editor.saved()) {
+                cursor.cancel();
+                return;
+            }
+            written = editor.contractId();
+        },
+        [&] { cursor.cancel(); });
+    if (!ran || written == 0)
         return;
-    }
     afterContractChange(written, true);
-    m_main.showPage(TfrmMain::ContractTab);
+    m_context.showPage(TenantContext::ContractTab);
 }
 
 void ContractCommands::EditContract() {
-    TenantDatasets& tenants = *m_main.tenants();
-    TfrmData* data = TfrmData::instance();
+    TenantDatasets& tenants = m_context.tenants();
+    TfrmData* data = m_context.data();
     Dataset& list = contracts();
     if (!data || !list.isOpen() || list.isEmpty())
         return;
-    try {
-        if (refuseInactiveProperty())
-            return;
-        if (list.flag(QStringLiteral("HasBeenViewed")) &&
-            platform().ask(
-                Platform::Icon::Confirmation,
-                QStringLiteral("This contract has already been exported to Rich Text File format.  Are "
-                               "you sure you want to edit it?"),
-                Platform::Yes | Platform::No) != Platform::Yes)
-            return;
-        const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
-        TableCursor& cursor = *tenants.tblContract;
-        if (!cursor.isOpen())
-            cursor.open();
-        if (!cursor.locate(QStringLiteral("ContractID"), contractId))
-            return;
-        TfrmEditContract editor(TfrmEditContract::Mode::Edit, cursor, *data->sqlBuildingWithUnit,
-                                *data->sqlBuildingUnit, tenants.selectedTenantId(), tenantName(), &m_main);
-        editor.loadContract(contractId, ContractRecord::fromRow(cursor));
-        cursor.edit();
-        platform().showModal(&editor);
-        ContractSchedule::removeUnassignedRows();
-        if (!editor.saved()) {
-            cursor.cancel();
-            // Schedule rows changed in the grid stay changed: show them.
-            showSelectedContract();
-            return;
-        }
-    } catch (const DbError& error) {
-        tenants.tblContract->cancel();
-        platform().showError(error.message());
+    TableCursor& cursor = *tenants.tblContract;
+    bool saved = false;
+    const bool ran = DbAction::run(
+        [&] {
+            if (refuseInactiveProperty())
+                return;
+            if (list.flag(QStringLiteral("HasBeenViewed")) &&
+                platform().ask(Platform::Icon::Confirmation,
+                               QStringLiteral("This contract has already been exported to Rich Text File "
+                                              "format.  Are you sure you want to edit it?"),
+                               Platform::Yes | Platform::No) != Platform::Yes)
+                return;
+            const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
+            if (!cursor.isOpen())
+                cursor.open();
+            if (!cursor.locate(QStringLiteral("ContractID"), contractId))
+                return;
+            TfrmEditContract editor(TfrmEditContract::Mode::Edit, cursor, *data->sqlBuildingWithUnit,
+                                    *data->sqlBuildingUnit, tenants.selectedTenantId(), tenantName(),
+                                    m_context.window());
+            editor.loadContract(contractId, ContractRecord::fromRow(cursor));
+            connect(&editor, &TfrmEditContract::rentalsWindowRequested, this,
+                    [this] { m_context.showRentalsWindow(); });
+            cursor.edit();
+            platform().showModal(&editor);
+            ContractSchedule::removeUnassignedRows();
+            if (!editor.saved()) {
+                cursor.cancel();
+                // Schedule rows changed in the grid stay changed: show them.
+                showSelectedContract();
+                return;
+            }
+            saved = true;
+        },
+        [&] { cursor.cancel(); });
+    if (!ran || !saved)
         return;
-    }
-    const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
-    afterContractChange(contractId, true);
+    afterContractChange(list.value(QStringLiteral("ContractID")).toLongLong(), true);
 }
 
 void ContractCommands::DeleteContract() {
-    TenantDatasets& tenants = *m_main.tenants();
     Dataset& list = contracts();
     if (!list.isOpen() || list.isEmpty())
         return;
     const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
     if (platform().ask(Platform::Icon::Warning, deleteQuestion(), Platform::Yes | Platform::No) ==
         Platform::Yes) {
-        try {
-            TableCursor& cursor = *tenants.tblContract;
+        DbAction::run([&] {
+            TableCursor& cursor = *m_context.tenants().tblContract;
             if (!cursor.isOpen())
                 cursor.open();
             ContractPosting::DeleteContract(cursor, contractId);
-        } catch (const DbError& error) {
-            platform().showError(error.message());
-        }
+        });
     }
     afterContractChange(0, false);
 }
@@ -298,17 +290,13 @@ void ContractCommands::GraphContract() {
     Dataset& list = contracts();
     if (!list.isOpen() || list.isEmpty())
         return;
-    try {
-        if (refuseInactiveProperty())
-            return;
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+    bool refused = true;
+    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
         return;
-    }
     ContractChartInput input;
     input.mode = ContractChartInput::Mode::Tenant;
-    input.tenantId = m_main.tenants()->selectedTenantId();
+    input.tenantId = m_context.tenants().selectedTenantId();
     input.tenantName = tenantName();
-    TfrmContractChart chart(input, &m_main);
+    TfrmContractChart chart(input, m_context.window());
     platform().showModal(&chart);
 }

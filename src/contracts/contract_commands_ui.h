@@ -2,8 +2,9 @@
 
 #include <QObject>
 
+class ContractPage;
 class Dataset;
-class TfrmMain;
+class TenantContext;
 
 // The contract commands of the main window and the Contract page at work:
 // one tab per contract of the selected tenant, write, edit and delete a
@@ -11,7 +12,10 @@ class TfrmMain;
 class ContractCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ContractCommands(TfrmMain& main);
+    // The name under which "Write a Contract" is registered with the commands.
+    static const QString WriteAContract;
+
+    ContractCommands(TenantContext& context, ContractPage& page);
 
     // The inactive-property refusal of Edit, Export, Transfer, Deposit and Graph.
     static QString inactivePropertyMessage();
@@ -43,5 +47,10 @@ private:
     QString tenantName() const;
     Dataset& contracts() const;
 
-    TfrmMain& m_main;
+    TenantContext& m_context;
+    ContractPage& m_page;
 };
+
+// Registers the contract commands ("Write a Contract") and puts the Contract
+// page to work.
+void registerContractCommands(TenantContext& context, ContractPage& page);

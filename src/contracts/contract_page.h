@@ -21,9 +21,6 @@ class ContractPage : public QWidget {
 public:
     explicit ContractPage(QWidget* parent = nullptr);
 
-    // The layout of the contract group.
-    QVBoxLayout* contractLayout() const { return m_contractLayout; }
-
     // The cover panel with its text (Name + " has no contract.").
     void showNoContract(const QString& text);
     // The tabs (begin and end dates of each contract) with one selected; the
@@ -38,48 +35,22 @@ public:
     // Transfer and Deposit wait for their windows.
     void enableContractButtons(bool hasContract);
 
-    QGroupBox* grpContract;
-    QStackedWidget* pnlContractStack;
-    QWidget* pnlNoContract;
-    QLabel* lblNoContract;
-    QPushButton* btnWriteContract;
-    QWidget* pnlContract;
-    QWidget* pnlContractNavigation;
-    QLabel* lblContractCount;
-    QTabBar* tabContracts;
-    QWidget* pnlContractDisplay;
-    QLabel* lblContractDate;
-    QCheckBox* chkForSale;
-    LinkLabel* imgTransfer;
-    QLabel* lblProperty;
-    QLabel* lblUnit;
-    QLabel* lblBedroom;
-    QLabel* lblParking;
-    QLabel* lblBeginDate;
-    QLabel* lblEndDate;
-    QLabel* lblSSRent;
-    QLabel* lblFWRent;
-    QLabel* lblRentDueDay;
-    QWidget* pnlComplexSchedule;
-    QLabel* lblComplexSchedule;
-    QLabel* lblGracePeriod;
-    QLabel* lblLateFee;
-    QLabel* lblDailyLateFee;
-    QList<QCheckBox*> utilityFlags; // Gas, Electricity, Water, Garbage, Sewer, Telephone, Internet, Cable
-    QLabel* lblUtilitiesTenant;
-    QLabel* lblDeposit;
-    QLabel* lblDepositDate;
-    QLabel* lblDepositCheckNumber;
-    QPushButton* btnNewContract;
-    QPushButton* btnEditContract;
-    QPushButton* btnDeleteContract;
-    QPushButton* btnExportContract;
-    QPushButton* btnTransferContract;
-    QPushButton* btnDepositContract;
-    QPushButton* btnGraphContract;
+    // "Contract with " + name; the plain caption when the name is empty.
+    void showTenantName(const QString& name);
+    // The contract tabs: how many, which one is selected, and selecting one
+    // (which tells contractTabChanged when it changes the selection).
+    int contractTabCount() const;
+    int currentContractTab() const;
+    void selectContractTab(int index);
 
 signals:
-    // A double-click anywhere on the contract's display.
+    // The user chose another contract tab.
+    void contractTabChanged(int index);
+    // "Write a Contract" on the cover panel and "New".
+    void writeContractClicked();
+    void deleteContractClicked();
+    void graphContractClicked();
+    // "Edit" or a double-click anywhere on the contract's display.
     void editRequested();
     // The transfer symbol was clicked.
     void transferDetailsRequested();
@@ -91,6 +62,37 @@ private:
     QWidget* buildDisplay();
     QPushButton* addButton(const QString& caption, const QString& objectName);
 
-    QVBoxLayout* m_contractLayout;
+    QGroupBox* m_grpContract;
+    QStackedWidget* m_pnlContractStack;
+    QWidget* m_pnlNoContract;
+    QLabel* m_lblNoContract;
+    QWidget* m_pnlContract;
+    QWidget* m_pnlContractNavigation;
+    QLabel* m_lblContractCount;
+    QTabBar* m_tabContracts;
+    QLabel* m_lblContractDate;
+    QCheckBox* m_chkForSale;
+    LinkLabel* m_imgTransfer;
+    QLabel* m_lblProperty;
+    QLabel* m_lblUnit;
+    QLabel* m_lblBedroom;
+    QLabel* m_lblParking;
+    QLabel* m_lblBeginDate;
+    QLabel* m_lblEndDate;
+    QLabel* m_lblSSRent;
+    QLabel* m_lblFWRent;
+    QLabel* m_lblRentDueDay;
+    QWidget* m_pnlComplexSchedule;
+    QLabel* m_lblComplexSchedule;
+    QLabel* m_lblGracePeriod;
+    QLabel* m_lblLateFee;
+    QLabel* m_lblDailyLateFee;
+    QList<QCheckBox*> m_utilityFlags; // Gas, Electricity, Water, Garbage, Sewer, Telephone, Internet, Cable
+    QLabel* m_lblUtilitiesTenant;
+    QLabel* m_lblDeposit;
+    QLabel* m_lblDepositDate;
+    QLabel* m_lblDepositCheckNumber;
+    QList<QPushButton*> m_contractButtons; // Edit, Delete, Graph
+    QList<QPushButton*> m_pendingButtons;  // Export, Transfer, Deposit
     QWidget* m_buttons;
 };

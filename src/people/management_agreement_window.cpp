@@ -1,6 +1,7 @@
 #include "people/management_agreement_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/db_action.h"
 #include "common/widgets/vorn_mask.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
@@ -255,13 +256,12 @@ void TfrmManagementAgreement::storeMonth(const QString& field, int month) {
     TableCursor& owner = *m_data.sqlOwner;
     if (owner.isEmpty())
         return;
-    try {
-        owner.setField(field, month);
-        owner.post();
-    } catch (const DbError& failure) {
-        owner.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            owner.setField(field, month);
+            owner.post();
+        },
+        [&] { owner.cancel(); });
 }
 
 // ---- Income and expense rows ----------------------------------------------------------------
@@ -305,14 +305,13 @@ void TfrmManagementAgreement::saveFlagsAndFees() {
     TableCursor& owner = *m_data.sqlOwner;
     if (owner.isEmpty())
         return;
-    try {
-        owner.edit();
-        shownTerms().writeFlagsAndFees(owner);
-        owner.post();
-    } catch (const DbError&) {
-        owner.cancel();
-        platform().showError(QStringLiteral("Error writing info to database"));
-    }
+    DbAction::run(
+        [&] {
+            owner.edit();
+            shownTerms().writeFlagsAndFees(owner);
+            owner.post();
+        },
+        [&] { owner.cancel(); }, QStringLiteral("Error writing info to database"));
 }
 
 void TfrmManagementAgreement::done(int result) {
@@ -327,6 +326,7 @@ void TfrmManagementAgreement::tlbtnExportClick() {
     m_data.sqlOwnerProperties->refresh();
     const ManagementAgreementDocument document(
         shownTerms(), ManagementAgreementDocument::ownerOf(*m_data.sqlOwner),
-        ManagementAgreementDocument::unitsOf(*m_data.sqlOwnerProperties), ReportValues::managerBlock());
+        ManagementAgreementDocument::unitsOf(*m_data.sqlOwnerProperties),
+        ReportValues::managerBlock(*m_data.sqlManager));
     OutputReport(document.document());
 }

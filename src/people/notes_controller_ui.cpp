@@ -1,43 +1,34 @@
 #include "people/notes_controller_ui.h"
 
-#include "app/main_window.h"
-#include "app/tenant_browser.h"
-#include "common/serial_date.h"
+#include "common/tenant_context.h"
+#include "common/widgets/db_action.h"
 #include "common/widgets/main_operations.h"
-#include "data/db_error.h"
 #include "data/tenant_datasets.h"
 #include "people/edit_note_dialog.h"
 #include "people/notes_page.h"
 #include "people/tenant_notes.h"
 #include "platform/platform.h"
-#include "property/dataset_grid_widget.h"
 
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+NotesController::NotesController(TenantContext& context, NotesPage& page)
+    : QObject(&context), m_context(context), m_page(page) {
+    TenantDatasets& tenants = context.tenants();
+    page.showNotes(tenants.sqlTenantNote);
 
-NotesController::NotesController(TfrmMain& main) : QObject(&main), m_main(main) {
-    NotesPage* page = m_main.notesPage();
-    TenantDatasets* tenants = m_main.tenants();
-    page->showNotes(tenants->sqlTenantNote);
+    connect(&page, &NotesPage::recordNoteClicked, this, &NotesController::btnMakeNoteClick);
+    connect(&page, &NotesPage::editNoteClicked, this, &NotesController::spdbtnEditNoteClick);
+    connect(&page, &NotesPage::deleteNoteClicked, this, &NotesController::spdbtnDeleteNoteClick);
+    connect(&page, &NotesPage::exportNotesClicked, this, &NotesController::spdbtnExportNotesClick);
 
-    connect(page->btnMakeNote, &QPushButton::clicked, this, &NotesController::btnMakeNoteClick);
-    connect(page->spdbtnEditNote, &QPushButton::clicked, this, &NotesController::spdbtnEditNoteClick);
-    connect(page->spdbtnDeleteNote, &QPushButton::clicked, this, &NotesController::spdbtnDeleteNoteClick);
-    connect(page->spdbtnExportNotes, &QPushButton::clicked, this, &NotesController::spdbtnExportNotesClick);
-    connect(page->grdNotes, &QAbstractItemView::doubleClicked, this, &NotesController::spdbtnEditNoteClick);
-
-    Dataset* notes = tenants->sqlTenantNote;
+    Dataset* notes = tenants.sqlTenantNote;
     connect(notes, &Dataset::afterScroll, this, &NotesController::sqlTenantNoteAfterScroll);
     connect(notes, &Dataset::afterOpen, this, &NotesController::sqlTenantNoteAfterScroll);
     connect(notes, &Dataset::afterClose, this, &NotesController::sqlTenantNoteAfterScroll);
     // Every post or delete of a note reopens the list, so it shows the stored notes in date order.
-    connect(tenants->tblTenantNote, &TableCursor::afterPost, this, [this] { reopenNotes(0); });
-    connect(tenants->tblTenantNote, &TableCursor::afterDelete, this, [this] { reopenNotes(0); });
+    connect(tenants.tblTenantNote, &TableCursor::afterPost, this, [this] { reopenNotes(0); });
+    connect(tenants.tblTenantNote, &TableCursor::afterDelete, this, [this] { reopenNotes(0); });
 
-    connect(m_main.tenantBrowser(), &TenantBrowser::tenantRefreshed, this, &NotesController::tenantRefreshed);
-    tenantRefreshed(m_main.tenants()->selectedTenantId());
+    connect(&context, &TenantContext::tenantChanged, this, &NotesController::tenantRefreshed);
+    tenantRefreshed(tenants.selectedTenantId());
 }
 
 void NotesController::setExportHandler(std::function<void()> handler) {
@@ -46,7 +37,7 @@ void NotesController::setExportHandler(std::function<void()> handler) {
 }
 
 void NotesController::tenantRefreshed(qint64 tenantId) {
-    Dataset* notes = m_main.tenants()->sqlTenantNote;
+    Dataset* notes = m_context.tenants().sqlTenantNote;
     // The note list follows the tenant list; it is opened here when the tenant list opened before it.
     if (tenantId != 0 && !notes->isOpen())
         notes->open();
@@ -55,19 +46,19 @@ void NotesController::tenantRefreshed(qint64 tenantId) {
 
 void NotesController::sqlTenantNoteAfterScroll() {
     // Notes are recorded for the selected tenant only.
-    m_main.notesPage()->btnMakeNote->setEnabled(m_main.tenants()->selectedTenantId() != 0);
-    m_main.notesPage()->showSelectedNote(bool(m_export));
+    m_page.enableRecordNote(m_context.tenants().selectedTenantId() != 0);
+    m_page.showSelectedNote(bool(m_export));
 }
 
 qint64 NotesController::selectedNoteId() const {
-    Dataset* notes = m_main.tenants()->sqlTenantNote;
+    Dataset* notes = m_context.tenants().sqlTenantNote;
     if (!notes->isOpen() || notes->isEmpty())
         return 0;
     return notes->value(QStringLiteral("TenantNoteID")).toLongLong();
 }
 
 void NotesController::reopenNotes(qint64 noteId) {
-    Dataset* notes = m_main.tenants()->sqlTenantNote;
+    Dataset* notes = m_context.tenants().sqlTenantNote;
     notes->refresh();
     if (noteId != 0)
         notes->locate(QStringLiteral("TenantNoteID"), noteId);
@@ -75,23 +66,19 @@ void NotesController::reopenNotes(qint64 noteId) {
 }
 
 void NotesController::btnMakeNoteClick() {
-    const qint64 tenantId = m_main.tenants()->selectedTenantId();
+    const qint64 tenantId = m_context.tenants().selectedTenantId();
     if (tenantId == 0)
         return;
-    NotesPage* page = m_main.notesPage();
-    try {
-        const qint64 noteId =
-            TenantNotes::recordNote(*m_main.tenants()->tblTenantNote, tenantId, page->dtpNoteDate->date(),
-                                    page->txtNoteSubject->text(), page->txtNoteDetails->toPlainText());
-        reopenNotes(noteId);
-    } catch (const DbError& failure) {
-        m_main.tenants()->tblTenantNote->cancel();
-        platform().showError(failure.message());
+    TableCursor& cursor = *m_context.tenants().tblTenantNote;
+    const NotesPage::NewNote note = m_page.newNote();
+    const bool recorded = DbAction::run(
+        [&] {
+            reopenNotes(TenantNotes::recordNote(cursor, tenantId, note.date, note.subject, note.details));
+        },
+        [&] { cursor.cancel(); });
+    if (!recorded)
         return;
-    }
-    // The date stays for the next note.
-    page->txtNoteSubject->clear();
-    page->txtNoteDetails->clear();
+    m_page.clearNewNote();
     MainOperations::PlayPostSound();
 }
 
@@ -99,20 +86,15 @@ void NotesController::spdbtnEditNoteClick() {
     const qint64 noteId = selectedNoteId();
     if (noteId == 0)
         return;
-    Dataset* notes = m_main.tenants()->sqlTenantNote;
-    TfrmEditNote window(*m_main.tenants()->tblTenantNote, &m_main);
+    Dataset* notes = m_context.tenants().sqlTenantNote;
+    TfrmEditNote window(*m_context.tenants().tblTenantNote, m_context.window());
     window.setNote(noteId, notes->date(QStringLiteral("Date")), notes->text(QStringLiteral("Summary")),
                    notes->text(QStringLiteral("Notes")));
     platform().showModal(&window);
     if (!window.saved())
         return;
-    try {
-        reopenNotes(noteId);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return;
-    }
-    MainOperations::PlayPostSound();
+    if (DbAction::run([&] { reopenNotes(noteId); }))
+        MainOperations::PlayPostSound();
 }
 
 void NotesController::spdbtnDeleteNoteClick() {
@@ -121,12 +103,10 @@ void NotesController::spdbtnDeleteNoteClick() {
         return;
     if (!platform().confirm(TenantNotes::DeleteQuestion))
         return;
-    try {
-        TenantNotes::deleteNote(*m_main.tenants()->tblTenantNote, noteId);
+    DbAction::run([&] {
+        TenantNotes::deleteNote(*m_context.tenants().tblTenantNote, noteId);
         reopenNotes(0);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
 }
 
 void NotesController::spdbtnExportNotesClick() {

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-class TfrmMain;
+class NotesPage;
+class TenantContext;
 
 // The Notes page at work: records, lists, edits, deletes and exports the
 // selected tenant's notes. The notes follow the tenant selected in the
@@ -12,7 +13,7 @@ class TfrmMain;
 class NotesController : public QObject {
     Q_OBJECT
 public:
-    explicit NotesController(TfrmMain& main);
+    NotesController(TenantContext& context, NotesPage& page);
 
     // Lets "Export" write the notes; until one is set "Export" stays disabled.
     void setExportHandler(std::function<void()> handler);
@@ -32,6 +33,7 @@ private:
     void reopenNotes(qint64 noteId);
     qint64 selectedNoteId() const;
 
-    TfrmMain& m_main;
+    TenantContext& m_context;
+    NotesPage& m_page;
     std::function<void()> m_export;
 };

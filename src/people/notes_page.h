@@ -2,6 +2,8 @@
 
 #include "common/widgets/record_page.h"
 
+#include <QDate>
+
 class Dataset;
 class DatasetGrid;
 class QDateEdit;
@@ -16,6 +18,13 @@ class NotesPage : public RecordPage {
 public:
     static constexpr int InputGroupHeight = 185;
 
+    // The new note as typed.
+    struct NewNote {
+        QDate date;
+        QString subject;
+        QString details;
+    };
+
     explicit NotesPage(QWidget* parent = nullptr);
 
     // Puts the grid of the notes (Date, Subject) and the text of the selected
@@ -25,17 +34,30 @@ public:
     // Shows the selected note's details and enables "Edit", "Delete" and, when
     // exportable, "Export" exactly when there is a note.
     void showSelectedNote(bool exportable);
+    // "Record New Note": notes are recorded for a selected tenant only.
+    void enableRecordNote(bool enabled);
 
-    QDateEdit* dtpNoteDate;
-    QLineEdit* txtNoteSubject;
-    QPlainTextEdit* txtNoteDetails;
-    QPushButton* btnMakeNote;
-    QPushButton* spdbtnEditNote;
-    QPushButton* spdbtnDeleteNote;
-    QPushButton* spdbtnExportNotes;
-    DatasetGrid* grdNotes = nullptr;
-    QPlainTextEdit* txtNoteText = nullptr;
+    NewNote newNote() const;
+    // Empties the subject and the details; the date stays for the next note.
+    void clearNewNote();
+    void setNoteDate(const QDate& date);
+
+signals:
+    void recordNoteClicked();
+    // "Edit" or a double-click on a note.
+    void editNoteClicked();
+    void deleteNoteClicked();
+    void exportNotesClicked();
 
 private:
     Dataset* m_notes = nullptr;
+    QDateEdit* m_dtpNoteDate;
+    QLineEdit* m_txtNoteSubject;
+    QPlainTextEdit* m_txtNoteDetails;
+    QPushButton* m_btnMakeNote;
+    QPushButton* m_spdbtnEditNote;
+    QPushButton* m_spdbtnDeleteNote;
+    QPushButton* m_spdbtnExportNotes;
+    DatasetGrid* m_grdNotes = nullptr;
+    QPlainTextEdit* m_txtNoteText = nullptr;
 };

@@ -1,12 +1,9 @@
 #include "people/tenant_commands_ui.h"
 
-#include "app/main_commands.h"
-#include "app/main_window.h"
-#include "app/tenant_browser.h"
-#include "app/tenant_pane.h"
+#include "common/tenant_context.h"
+#include "common/widgets/db_action.h"
 #include "common/widgets/main_operations.h"
 #include "data/connections.h"
-#include "data/db_error.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
 #include "people/tenant_page.h"
@@ -16,66 +13,32 @@
 #include "people/tenant_window.h"
 #include "platform/platform.h"
 
-#include <QAction>
-#include <QPushButton>
 #include <QSqlRecord>
-#include <QTabWidget>
 
-TenantCommands::TenantCommands(TfrmMain& main) : QObject(&main), m_main(main) {
+TenantCommands::TenantCommands(TenantContext& context, TenantPage& page)
+    : QObject(&context), m_context(context), m_page(page) {
     // Edit and Delete follow the tenant list: the browser enables them with every refresh.
-    connectEntryPoints();
-}
+    connect(&page, &TenantPage::newTenantClicked, this, &TenantCommands::NewTenant1Click);
+    connect(&page, &TenantPage::editTenantClicked, this, &TenantCommands::EditTenant1Click);
+    connect(&page, &TenantPage::deleteTenantClicked, this, &TenantCommands::DeleteTenant1Click);
+    page.enableNewTenant(true);
 
-void TenantCommands::connectEntryPoints() {
-    MainCommands& c = *m_main.commands();
-    connect(c.NewTenant1, &QAction::triggered, this, &TenantCommands::NewTenant1Click);
-    connect(c.EditTenant1, &QAction::triggered, this, &TenantCommands::EditTenant1Click);
-    connect(c.DeleteTenant1, &QAction::triggered, this, &TenantCommands::DeleteTenant1Click);
-    connect(c.TenantRecycleBin1, &QAction::triggered, this, &TenantCommands::TenantRecycleBin1Click);
-    c.NewTenant1->setEnabled(true);
-    c.TenantRecycleBin1->setEnabled(true);
-
-    TenantPane* pane = m_main.tenantPane();
-    TenantPage* page = m_main.tenantPage();
-    for (QPushButton* button : {pane->btnNewTenant, page->btnPageNewTenant, page->btnAddNewTenant}) {
-        connect(button, &QPushButton::clicked, this, &TenantCommands::NewTenant1Click);
-        button->setEnabled(true);
-    }
-    for (QPushButton* button : {pane->btnEditTenant, page->btnPageEditTenant, page->btnEditTenantInformation})
-        connect(button, &QPushButton::clicked, this, &TenantCommands::EditTenant1Click);
-    for (QPushButton* button : {pane->btnDeleteTenant, page->btnPageDeleteTenant})
-        connect(button, &QPushButton::clicked, this, &TenantCommands::DeleteTenant1Click);
-
-    TenantBrowser* browser = m_main.tenantBrowser();
-    connect(browser, &TenantBrowser::addTenantRequested, this, &TenantCommands::NewTenant1Click);
-    connect(browser, &TenantBrowser::editTenantRequested, this, &TenantCommands::EditTenant1Click);
-
-    TableCursor* tenants = m_main.tenants()->tblTenant;
+    TableCursor* tenants = context.tenants().tblTenant;
     connect(tenants, &TableCursor::afterPost, this, &TenantCommands::refreshTenantCount);
     connect(tenants, &TableCursor::afterDelete, this, &TenantCommands::refreshTenantCount);
     connect(tenants, &TableCursor::newRecord, this, &TenantCommands::refreshTenantCount);
 }
 
 void TenantCommands::refreshTenantCount() {
-    Dataset* count = m_main.tenants()->sqlAllUnDeletedTenants;
-    try {
+    Dataset* count = m_context.tenants().sqlAllUnDeletedTenants;
+    DbAction::run([count] {
         if (count->isOpen())
             count->refresh();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
-}
-
-void TenantCommands::showRentalAddress() {
-    const auto tabs = m_main.tenantPage()->findChildren<QTabWidget*>();
-    for (QTabWidget* tabWidget : tabs)
-        for (int tab = 0; tab < tabWidget->count(); ++tab)
-            if (tabWidget->tabText(tab).remove(QLatin1Char('&')) == QLatin1String("Rental Address"))
-                tabWidget->setCurrentIndex(tab);
+    });
 }
 
 void TenantCommands::NewTenant1Click() {
-    TfrmTenant window(*m_main.tenants()->tblTenant, &m_main);
+    TfrmTenant window(*m_context.tenants().tblTenant, m_context.window());
     window.setMode(TfrmTenant::Mode::New);
     window.clearFields();
     platform().showModal(&window);
@@ -84,87 +47,77 @@ void TenantCommands::NewTenant1Click() {
     MainOperations::PlayPostSound();
     const QString firstName = window.fieldText(QStringLiteral("FirstName"));
     const QString lastName = window.fieldText(QStringLiteral("LastName"));
-    try {
-        showRentalAddress();
-        m_main.showPage(TfrmMain::TenantTab);
+    bool firstTenant = false;
+    const bool shown = DbAction::run([&] {
+        m_page.showRentalAddressPage();
+        m_context.showPage(TenantContext::TenantTab);
         // Both drop-downs go back to their first entry, so the new tenant is listed and selected.
-        m_main.tenantBrowser()->showAllAndSelect(window.savedTenantId());
-        if (TenantRecords::tenantCount() != 1)
-            return;
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+        m_context.showAllAndSelect(window.savedTenantId());
+        firstTenant = TenantRecords::tenantCount() == 1;
+    });
+    if (!shown || !firstTenant)
         return;
-    }
     if (platform().ask(Platform::Icon::Information, TenantRecords::contractQuestion(firstName, lastName),
                        Platform::Yes | Platform::No) == Platform::Yes)
         emit writeContractRequested();
 }
 
 void TenantCommands::EditTenant1Click() {
-    const qint64 tenantId = m_main.tenantBrowser()->currentTenantId();
+    const qint64 tenantId = m_context.currentTenantId();
     if (tenantId == 0)
         return;
-    TfrmTenant window(*m_main.tenants()->tblTenant, &m_main);
+    TfrmTenant window(*m_context.tenants().tblTenant, m_context.window());
     window.setMode(TfrmTenant::Mode::Edit);
     window.setTenantId(tenantId);
-    try {
+    bool found = false;
+    const bool read = DbAction::run([&] {
         QSqlQuery row = Sql::exec(Connections::main(),
                                   QStringLiteral("SELECT * FROM Tenant WHERE TenantID = ?"), {tenantId});
-        if (!row.next()) {
-            platform().showError(TenantRecords::notFoundMessage(tenantId));
-            return;
-        }
-        for (const QString& field : TenantRecords::TextFields)
-            window.setFieldText(field, row.value(field).toString());
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+        found = row.next();
+        if (found)
+            for (const QString& field : TenantRecords::TextFields)
+                window.setFieldText(field, row.value(field).toString());
+    });
+    if (!read)
+        return;
+    if (!found) {
+        platform().showError(TenantRecords::notFoundMessage(tenantId));
         return;
     }
     platform().showModal(&window);
     if (!window.saved())
         return;
     MainOperations::PlayPostSound();
-    try {
-        m_main.tenantBrowser()->ResetAllTenantInfo();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    DbAction::run([this] { m_context.ResetAllTenantInfo(); });
 }
 
 void TenantCommands::DeleteTenant1Click() {
-    TenantBrowser* browser = m_main.tenantBrowser();
-    const qint64 tenantId = browser->currentTenantId();
+    const qint64 tenantId = m_context.currentTenantId();
     if (tenantId == 0)
         return;
-    const QString name = TenantViews::tenantName(*m_main.tenants()->sqlTenant);
-    try {
-        const TenantRecords::BinRefusal refusal = TenantRecords::binRefusal(tenantId, m_main.today());
+    const QString name = TenantViews::tenantName(*m_context.tenants().sqlTenant);
+    DbAction::run([&] {
+        const TenantRecords::BinRefusal refusal = TenantRecords::binRefusal(tenantId, m_context.today());
         if (refusal != TenantRecords::BinRefusal::None) {
             platform().showInformation(TenantRecords::binRefusalMessage(refusal, name));
             return;
         }
         if (!platform().confirm(TenantRecords::binQuestion(name)))
             return;
-        m_main.tenants()->sqlTenant->close();
+        m_context.tenants().sqlTenant->close();
         const bool sent = TenantRecords::sendToRecycleBin(tenantId);
         refreshTenantCount();
         if (!sent)
             platform().showError(TenantRecords::notFoundMessage(tenantId));
-        browser->SetTenantSQLStatement();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+        m_context.SetTenantSQLStatement();
+    });
 }
 
 void TenantCommands::TenantRecycleBin1Click() {
     {
-        TfrmTenantRecycleBin window(&m_main);
+        TfrmTenantRecycleBin window(m_context.window());
         platform().showModal(&window);
     }
     refreshTenantCount();
-    try {
-        m_main.tenantBrowser()->SetTenantSQLStatement();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    DbAction::run([this] { m_context.SetTenantSQLStatement(); });
 }

@@ -2,17 +2,17 @@
 
 #include <QObject>
 
-class TfrmMain;
+class TenantContext;
+class TenantPage;
 
 // The tenant commands of the main window: new, edit and delete (to the
 // recycle bin) from the tool bar, the tenant pane, the Tenant page and its
-// links, and the tenant recycle bin window. It connects itself to every
-// entry point and keeps "Edit" and "Delete" enabled exactly while the tenant
-// list is not empty.
+// links, and the tenant recycle bin window. "Edit" and "Delete" are enabled
+// exactly while the tenant list is not empty (by the tenant browser).
 class TenantCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TenantCommands(TfrmMain& main);
+    TenantCommands(TenantContext& context, TenantPage& page);
 
 public slots:
     void NewTenant1Click();
@@ -25,11 +25,9 @@ signals:
     void writeContractRequested();
 
 private:
-    void connectEntryPoints();
     // The tenant counts behind the no-tenant texts follow every change of Tenant.
     void refreshTenantCount();
-    // Shows the "Rental Address" sub-page of the Tenant page, when it has one.
-    void showRentalAddress();
 
-    TfrmMain& m_main;
+    TenantContext& m_context;
+    TenantPage& m_page;
 };

@@ -24,9 +24,6 @@ class TenantPage : public QWidget {
 public:
     explicit TenantPage(QWidget* parent = nullptr);
 
-    // The layout of the "Tenant Information" group, below its fixed lines.
-    QVBoxLayout* informationLayout() const { return m_informationLayout; }
-
     // The lines of the contract in force today: Name + " is living in - "
     // + property + ": " + unit, the two seasonal rents and the end date.
     void showCurrentContract(const QString& livesIn, const QString& ssRent, const QString& fwRent,
@@ -42,65 +39,36 @@ public:
     // Empties every value (no tenant is listed).
     void clearTenant();
 
+    // The captions that name the tenant: "Information on " + name; the plain
+    // caption when the name is empty.
+    void showTenantName(const QString& name);
+    // "New", "Add New Tenant": enabled once the tenant commands answer them.
+    void enableNewTenant(bool enabled);
+    // "Edit", "Delete" and "Edit Tenant Information": enabled while a tenant is listed.
+    void enableTenantEditing(bool enabled);
+    // "Write a Contract": enabled once the contract commands answer it.
+    void enableWriteAContract(bool enabled);
+    // Makes the "Rental Address" sub-page the one shown.
+    void showRentalAddressPage();
+
     // True while the "Rental Address" sub-page is the one shown.
     bool isRentalAddressShown() const;
     // The e-mail address as shown.
     QString eMail() const;
 
-    QGroupBox* grpTenantInformation;
-    QLabel* lblTenantLivesIn;
-    QLabel* lblRent;
-    QLabel* lblSS;
-    QLabel* lblSSRent;
-    QLabel* lblFW;
-    QLabel* lblFWRent;
-    QLabel* lblContractExpires;
-    QLabel* lblExpireDate;
-    QLabel* lblTransferNote;
-    QLabel* imgBullet1;
-    QLabel* imgBullet2;
-    QLabel* imgBullet3;
-    QLabel* imgBullet4;
-    QLabel* lblEMail;
-    LinkLabel* lnkEMail;
-    QLabel* lblCell;
-    QLabel* lblCellPhone;
-    QPushButton* btnMap;
-    QTabWidget* pgcAddress;
-    QWidget* tsRentalAddress;
-    QWidget* tsPermanentAddress;
-    QWidget* tsOtherContact;
-    QLabel* lblRentalAddressLine1;
-    QLabel* lblRentalAddressLine2;
-    QLabel* lblRentalCityStateZip;
-    QLabel* lblRentalPhone;
-    QLabel* lblRentalPhoneNumber;
-    QLabel* lblAddressLine1;
-    QLabel* lblAddressLine2;
-    QLabel* lblCityStateZip;
-    QLabel* lblPhone;
-    QLabel* lblPhoneNumber;
-    QLabel* lblWork;
-    QLabel* lblWorkPhone;
-    QLabel* lblOther;
-    QLabel* lblOtherPhone;
-
-    QGroupBox* grpActions;
-    QPushButton* btnMakeANote;
-    QPushButton* btnEnterARentPayment;
-    QPushButton* btnWriteAContract;
-    QPushButton* btnMakeAnAccountEntry;
-    QPushButton* btnEditTenantInformation;
-    QPushButton* btnAddNewTenant;
-    QPushButton* btnStatement;
-    QPushButton* btnPageNewTenant;
-    QPushButton* btnPageEditTenant;
-    QPushButton* btnPageDeleteTenant;
-
     // "City, State Zip" with the parts that are there.
     static QString cityStateZip(const TenantViews::PostalAddress& address);
 
 signals:
+    // The "Actions" that lead to another page.
+    void makeANoteClicked();
+    void enterARentPaymentClicked();
+    void writeAContractClicked();
+    void makeAnAccountEntryClicked();
+    // "New" and "Add New Tenant"; "Edit" and "Edit Tenant Information"; "Delete".
+    void newTenantClicked();
+    void editTenantClicked();
+    void deleteTenantClicked();
     void eMailClicked();
     void mapClicked();
     // A double-click on the rental address.
@@ -121,6 +89,31 @@ private:
     QPushButton* addAction(const QString& caption, const QString& objectName);
     QPushButton* addPageButton(const QString& caption, const QString& objectName);
 
+    QGroupBox* m_grpTenantInformation;
+    QLabel* m_lblTenantLivesIn;
+    QLabel* m_lblSSRent;
+    QLabel* m_lblFWRent;
+    QLabel* m_lblExpireDate;
+    QLabel* m_lblTransferNote;
+    QLabel* m_imgBullet4;
+    LinkLabel* m_lnkEMail;
+    QLabel* m_lblCellPhone;
+    QTabWidget* m_pgcAddress;
+    QWidget* m_tsRentalAddress;
+    QLabel* m_lblRentalAddressLine1;
+    QLabel* m_lblRentalAddressLine2;
+    QLabel* m_lblRentalCityStateZip;
+    QLabel* m_lblRentalPhoneNumber;
+    QLabel* m_lblAddressLine1;
+    QLabel* m_lblAddressLine2;
+    QLabel* m_lblCityStateZip;
+    QLabel* m_lblPhoneNumber;
+    QLabel* m_lblWorkPhone;
+    QLabel* m_lblOtherPhone;
+    QGroupBox* m_grpActions;
+    QPushButton* m_btnWriteAContract;
+    QList<QPushButton*> m_newTenantButtons;
+    QList<QPushButton*> m_editTenantButtons;
     QVBoxLayout* m_informationLayout;
     QGridLayout* m_actionsLayout;
     QList<QLabel*> m_rentalLabels;

@@ -1,6 +1,5 @@
 #include "property/property_loan_window.h"
 
-#include "app/preferences_window.h"
 #include "common/delimited_writer.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
@@ -227,8 +226,7 @@ bool TfrmPropertyLoan::spreadsheetIsSet() const {
 void TfrmPropertyLoan::offerPreferences(const QString& question) {
     if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
         return;
-    if (TfrmPreferences* preferences = TfrmPreferences::instance())
-        preferences->showOnPage(TfrmPreferences::ExternalApplications);
+    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
 }
 
 void TfrmPropertyLoan::btnExportClick() {

@@ -21,6 +21,7 @@
 #include "people/tenant_page.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,14 +133,14 @@ void TestMainWindow::startupCreatesTheLongLivedObjects() {
     QCOMPARE(main->tenantPane()->objectName(), QStringLiteral("pnlMain"));
 
     // The rent year list runs from 2000 to two years after today (2005-06-15).
-    QComboBox* years = main->rentPage()->cboYear;
+    QComboBox* years = child<QComboBox>(main->rentPage(), "cboYear");
     QCOMPARE(years->count(), 8);
     QCOMPARE(years->itemText(7), QStringLiteral("2007"));
     QCOMPARE(main->rentPage()->selectedYear(), 2005);
     QCOMPARE(main->rentPage()->selectedMonth(), 6);
-    QCOMPARE(main->rentPage()->cboMonth->count(), 12);
-    QCOMPARE(main->rentPage()->cboMonth->itemText(0), QStringLiteral("January"));
-    QCOMPARE(main->notesPage()->dtpNoteDate->date(), QDate(2005, 6, 15));
+    QCOMPARE(child<QComboBox>(main->rentPage(), "cboMonth")->count(), 12);
+    QCOMPARE(child<QComboBox>(main->rentPage(), "cboMonth")->itemText(0), QStringLiteral("January"));
+    QCOMPARE(child<QDateEdit>(main->notesPage(), "dtpNoteDate")->date(), QDate(2005, 6, 15));
     QCOMPARE(main->sameDayNextMonth(), QDate(2005, 7, 15));
 }
 
@@ -526,7 +527,7 @@ void TestMainWindow::restoreDefaultWindowSize() {
     main->resize(700, 550);
     emit program.startup.preferences()->restoreDefaultWindowRequested();
     QCOMPARE(main->isMaximized(), maximised);
-    QTest::keyClick(main->notesPage()->txtNoteSubject, Qt::Key_F10);
+    QTest::keyClick(child<QLineEdit>(main->notesPage(), "txtNoteSubject"), Qt::Key_F10);
     QVERIFY(main->isMaximized());
 }
 

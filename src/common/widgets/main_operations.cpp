@@ -1,6 +1,5 @@
 #include "common/widgets/main_operations.h"
 
-#include "app/preferences_window.h"
 #include "common/regional.h"
 #include "data/data_root.h"
 #include "data/program_settings.h"
@@ -51,8 +50,7 @@ bool BrowserIsSet() {
 
 namespace {
 void reviewBrowserSettings() {
-    if (TfrmPreferences* preferences = TfrmPreferences::instance())
-        preferences->showOnPage(TfrmPreferences::ExternalApplications);
+    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
 }
 } // namespace
 
@@ -73,6 +71,10 @@ void OpenInBrowser(const QString& address, const QString& noun) {
                            QStringLiteral(".  Would you like to select a Browser now?"),
                        Platform::Yes | Platform::No) == Platform::Yes)
         reviewBrowserSettings();
+}
+
+void OpenSchoolCalendar() {
+    OpenInBrowser(programSettings().SchoolCalendarURL, QStringLiteral("web page"));
 }
 
 void SetupYearCombo(QComboBox* list) {

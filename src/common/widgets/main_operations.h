@@ -41,6 +41,10 @@ bool BrowserIsSet();
 // for the school calendar, "web site" everywhere else.
 void OpenInBrowser(const QString& address, const QString& noun);
 
+// The school's academic calendar (the Information menu's calendar and the
+// contract editor's "Calendar" button).
+void OpenSchoolCalendar();
+
 // Fills a drop-down list with the years 2000 to the current year + 2.
 void SetupYearCombo(QComboBox* list);
 

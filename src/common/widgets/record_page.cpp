@@ -37,6 +37,11 @@ QWidget* RecordPage::firstInput() const {
     return m_inputGroup->firstInput();
 }
 
+void RecordPage::showTenantName(const QString& name) {
+    m_inputGroup->group()->setTitle(name.isEmpty() ? m_captions.groupTitle : m_captions.inputLead + name);
+    m_historyGroup->setTitle(name.isEmpty() ? m_captions.historyTitle : m_captions.historyLead + name);
+}
+
 void RecordPage::setFirstInput(QWidget* input) {
     m_inputGroup->setFirstInput(input);
 }

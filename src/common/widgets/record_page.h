@@ -24,6 +24,8 @@ public:
         QString recordButton;  // "Record New Note"
         QString historyTitle;  // "Notes History"
         QString newButtonName; // "spdbtnNewNote"
+        QString inputLead;     // "New note on ": the input group's caption with a tenant
+        QString historyLead;   // "Notes on ": the history group's caption with a tenant
     };
 
     RecordPage(const Captions& captions, QWidget* parent = nullptr);
@@ -43,6 +45,10 @@ public:
     QPushButton* newButton() const { return m_newButton; }
     // The input that gets the focus when the group expands.
     QWidget* firstInput() const;
+
+    // The captions that name the tenant ("New note on " + name, "Notes on " +
+    // name); the plain captions when the name is empty.
+    void showTenantName(const QString& name);
 
 protected:
     // Adds a button to the end of the button row.
