@@ -20,6 +20,8 @@ RentPage::RentPage(QWidget* parent)
     m_cboMonth = new QComboBox(this);
     m_cboMonth->setObjectName(QStringLiteral("cboMonth"));
     m_cboMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as "September" needs, however narrow the page.
+    m_cboMonth->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_cboYear = new QComboBox(this);
     m_cboYear->setObjectName(QStringLiteral("cboYear"));
     connect(m_cboMonth, &QComboBox::currentIndexChanged, this, &RentPage::monthYearChanged);

@@ -23,7 +23,7 @@ constexpr int FileRole = Qt::UserRole;
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Marvane Help"));
-    resize(860, 600);
+    resize(780, 540);
 
     tabNavigation = new QTabWidget(this);
     tabNavigation->setObjectName(QStringLiteral("tabNavigation"));

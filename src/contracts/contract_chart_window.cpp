@@ -2,6 +2,7 @@
 
 #include "common/regional.h"
 #include "common/widgets/db_action.h"
+#include "common/widgets/money_display.h"
 #include "contracts/contract_chart_widget.h"
 #include "data/db_error.h"
 #include "platform/platform.h"
@@ -111,8 +112,8 @@ void TfrmContractChart::fillGrid() {
                                 Regional::formatShortDate(contract.end),
                                 contract.firstName,
                                 contract.lastName,
-                                contract.ssRent.toCurrencyString(),
-                                contract.fwRent.toCurrencyString(),
+                                MoneyDisplay::text(contract.ssRent),
+                                MoneyDisplay::text(contract.fwRent),
                                 contract.bedroom};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

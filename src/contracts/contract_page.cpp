@@ -3,6 +3,7 @@
 #include "common/money.h"
 #include "common/regional.h"
 #include "common/widgets/link_label.h"
+#include "common/widgets/money_display.h"
 #include "data/dataset.h"
 
 #include <QCheckBox>
@@ -325,14 +326,14 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
                               : QStringLiteral("No off-street parking is provided."));
     m_lblBeginDate->setText(dateText(c, "BeginDate"));
     m_lblEndDate->setText(dateText(c, "EndDate"));
-    m_lblSSRent->setText(c.money(QStringLiteral("SSRent")).toCurrencyString());
-    m_lblFWRent->setText(c.money(QStringLiteral("FWRent")).toCurrencyString());
+    m_lblSSRent->setText(MoneyDisplay::text(c.money(QStringLiteral("SSRent"))));
+    m_lblFWRent->setText(MoneyDisplay::text(c.money(QStringLiteral("FWRent"))));
     m_lblRentDueDay->setText(QString::number(c.integer(QStringLiteral("RentDueDay"))));
     m_pnlComplexSchedule->setVisible(c.flag(QStringLiteral("Complex")));
     m_lblComplexSchedule->setText(schedule.join(QLatin1Char('\n')));
     m_lblGracePeriod->setText(QString::number(c.integer(QStringLiteral("GracePeriodDays"))));
-    m_lblLateFee->setText(c.money(QStringLiteral("LateFee")).toCurrencyString());
-    m_lblDailyLateFee->setText(c.money(QStringLiteral("DailyLateFee")).toCurrencyString());
+    m_lblLateFee->setText(MoneyDisplay::text(c.money(QStringLiteral("LateFee"))));
+    m_lblDailyLateFee->setText(MoneyDisplay::text(c.money(QStringLiteral("DailyLateFee"))));
     const QStringList fields{QStringLiteral("Gas"),      QStringLiteral("Electricity"),
                              QStringLiteral("Water"),    QStringLiteral("Garbage"),
                              QStringLiteral("Sewer"),    QStringLiteral("Telephone"),
@@ -342,7 +343,7 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
     m_lblUtilitiesTenant->setText(c.flag(QStringLiteral("UtilitiesTenant"))
                                       ? QStringLiteral("Utilities are kept in the tenant's name.")
                                       : QStringLiteral("Utilities are kept in the landlord's name."));
-    m_lblDeposit->setText(c.money(QStringLiteral("DepositPaid")).toCurrencyString());
+    m_lblDeposit->setText(MoneyDisplay::text(c.money(QStringLiteral("DepositPaid"))));
     m_lblDepositDate->setText(dateText(c, "DepositPaidDate"));
     m_lblDepositCheckNumber->setText(c.text(QStringLiteral("DepositCheckNumber")));
 }

@@ -314,17 +314,17 @@ QWidget* TfrmEditContract::buildUtilities() {
         layout->addWidget(box, int(m_utilities.size()) / 2, int(m_utilities.size()) % 2);
         m_utilities.append({box, utility});
     }
-    auto* keptIn = new QGroupBox(QStringLiteral("Kept in name of"), group);
-    keptIn->setObjectName(QStringLiteral("grpKeptInNameOf"));
-    m_rdoLandlord = new QRadioButton(QStringLiteral("Landlord"), keptIn);
+    m_rdoLandlord = new QRadioButton(QStringLiteral("Landlord"), group);
     m_rdoLandlord->setObjectName(QStringLiteral("rdoLandlord"));
-    m_rdoTenant = new QRadioButton(QStringLiteral("Tenant"), keptIn);
+    m_rdoTenant = new QRadioButton(QStringLiteral("Tenant"), group);
     m_rdoTenant->setObjectName(QStringLiteral("rdoTenant"));
     m_rdoLandlord->setChecked(true);
-    auto* keptLayout = new QHBoxLayout(keptIn);
-    keptLayout->addWidget(m_rdoLandlord);
-    keptLayout->addWidget(m_rdoTenant);
-    layout->addWidget(keptIn, 4, 0, 1, 2);
+    auto* keptIn = new QHBoxLayout;
+    keptIn->addWidget(label(group, QStringLiteral("Kept in name of")));
+    keptIn->addWidget(m_rdoLandlord);
+    keptIn->addWidget(m_rdoTenant);
+    keptIn->addStretch();
+    layout->addLayout(keptIn, 4, 0, 1, 2);
     return group;
 }
 

@@ -1,6 +1,6 @@
 #include "people/edit_note_dialog.h"
 
-#include "common/regional.h"
+#include "common/widgets/date_field.h"
 #include "common/widgets/db_action.h"
 #include "data/db_error.h"
 #include "data/table_cursor.h"
@@ -20,10 +20,8 @@ TfrmEditNote::TfrmEditNote(TableCursor& notes, QWidget* parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Edit Note"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    dtpDate = new QDateEdit(this);
+    dtpDate = new DateField(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(Regional::shortDateFormat());
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtDetails = new QPlainTextEdit(this);

@@ -175,7 +175,11 @@ void TenantPage::buildInformation() {
 
     m_pgcAddress = new QTabWidget(group);
     m_pgcAddress->setObjectName(QStringLiteral("pgcAddress"));
-    m_pgcAddress->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    // Compact captions, so that all three sub-pages show whole beside the tenant pane in an 800-pixel window.
+    m_pgcAddress->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    QFont captions = m_pgcAddress->tabBar()->font();
+    captions.setPointSizeF(captions.pointSizeF() * 0.9);
+    m_pgcAddress->tabBar()->setFont(captions);
     m_tsRentalAddress = buildRentalAddressPage();
     m_pgcAddress->addTab(m_tsRentalAddress, QStringLiteral("Rental Address"));
     m_pgcAddress->addTab(buildPermanentAddressPage(), QStringLiteral("Permanent Address"));

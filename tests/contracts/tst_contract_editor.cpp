@@ -1,5 +1,6 @@
 #include "contract_fixture.h"
 
+#include "common/regional.h"
 #include "common/widgets/main_operations.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/contract_chart_widget.h"
@@ -13,6 +14,7 @@
 #include "support/test_environment.h"
 #include "support/widget_lookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,6 +41,8 @@ private slots:
     void unitChoiceSetsBedroomsAndRents();
     void datePickersKeepTheOrder_data();
     void datePickersKeepTheOrder();
+    void typedDateIsTakenAsTyped_data();
+    void typedDateIsTakenAsTyped();
     void cancellingANewContractDropsItsScheduleRows();
     void savingGivesTheScheduleRowsTheContract();
     void clashWarningOpensTheTenantChartInRed();
@@ -216,6 +220,43 @@ void TestContractEditor::datePickersKeepTheOrder() {
         ->editingFinished();
     QCOMPARE(child<QDateEdit>(editor.get(), "dtpBeginDate")->date(), expectedBegin);
     QCOMPARE(child<QDateEdit>(editor.get(), "dtpEndDate")->date(), expectedEnd);
+}
+
+void TestContractEditor::typedDateIsTakenAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("begin");
+    QTest::newRow("day, short month, year") << "1 Sep 2026" << QDate(2026, 9, 1);
+    QTest::newRow("short date") << "9/1/2026" << QDate(2026, 9, 1);
+    QTest::newRow("two-digit year") << "9/1/26" << QDate(2026, 9, 1);
+    QTest::newRow("month name first") << "Sep 1, 2026" << QDate(2026, 9, 1);
+    QTest::newRow("full month name") << "15 December 2025" << QDate(2025, 12, 15);
+    QTest::newRow("no date keeps the date") << "soon" << QDate(2005, 7, 1);
+}
+
+// Typed over the selected Begin Date, then Tab: the date as typed, the focus
+// on the End Date, which follows the begin date.
+void TestContractEditor::typedDateIsTakenAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, begin);
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    auto* beginDate = child<QDateEdit>(editor.get(), "dtpBeginDate");
+    auto* endDate = child<QDateEdit>(editor.get(), "dtpEndDate");
+    QCOMPARE(beginDate->date(), QDate(2005, 7, 1));
+    beginDate->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(beginDate, typed);
+    QTest::keyClick(beginDate, Qt::Key_Tab);
+    QCOMPARE(beginDate->date(), begin);
+    QCOMPARE(beginDate->text(), Regional::formatShortDate(begin));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused == endDate || endDate->isAncestorOf(focused));
+    QCOMPARE(endDate->date(), qMax(begin.addDays(1), QDate(2006, 6, 30)));
+    editor->close();
 }
 
 void TestContractEditor::cancellingANewContractDropsItsScheduleRows() {

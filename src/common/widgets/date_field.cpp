@@ -11,6 +11,15 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(Regional::shortDateFormat());
 }
 
+QValidator::State DateField::validate(QString& input, int& pos) const {
+    return m_typing ? QValidator::Intermediate : QDateEdit::validate(input, pos);
+}
+
+void DateField::fixup(QString& input) const {
+    if (!m_typing)
+        QDateEdit::fixup(input);
+}
+
 bool DateField::startsTyping(const QKeyEvent* event) const {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;

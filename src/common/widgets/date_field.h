@@ -14,6 +14,9 @@ public:
     explicit DateField(QWidget* parent = nullptr);
 
 protected:
+    // While the user types, any text is allowed; it is read when the field is left.
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
