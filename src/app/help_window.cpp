@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include "app/main_operations.h"
+#include "common/widgets/main_operations.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -28,7 +28,7 @@ constexpr int SearchTab = 2;
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Marvane Help"));
-    resize(860, 600);
+    resize(780, 540);
 
     tabNavigation = new QTabWidget(this);
     tabNavigation->setObjectName(QStringLiteral("tabNavigation"));

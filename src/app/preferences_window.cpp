@@ -95,11 +95,17 @@ TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
     PageControl1->setCurrentIndex(ExternalApplications);
     setAdministrativeFieldsEnabled(false);
     g_instance = this;
+    // The other windows open this one through the platform.
+    setPreferencesOpener([this](Platform::PreferencesPage page) {
+        showOnPage(page == Platform::PreferencesPage::General ? General : ExternalApplications);
+    });
 }
 
 TfrmPreferences::~TfrmPreferences() {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        setPreferencesOpener({});
+    }
 }
 
 TfrmPreferences* TfrmPreferences::instance() {
