@@ -17,6 +17,7 @@
 #include "app/tenant_grid.h"
 #include "app/tenant_page.h"
 #include "app/tenant_pane.h"
+#include "data/automatic_backup.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 #include "data/db_error.h"
@@ -540,6 +541,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         if (!SettingsStore::save(programSettings()))
             platform().showError(QStringLiteral("Unable to write to registry or initialization file"));
         SettingsStore::publishFolders();
+        AutomaticBackup::runAtClose();
         if (m_helpWindow)
             m_helpWindow->close();
     }

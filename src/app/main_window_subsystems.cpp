@@ -12,6 +12,7 @@
 #include "app/tenant_pane.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
+#include "data/maintenance_commands_ui.h"
 #include "data/tenant_datasets.h"
 #include "people/landlord_window.h"
 #include "platform/platform.h"
@@ -25,6 +26,7 @@ void TfrmMain::connectSubsystems() {
     m_notesController = new NotesController(*this);
     m_contractCommands = new ContractCommands(*this);
     new RentController(*this);
+    new MaintenanceCommands(m_commands->N7, m_commands->RestoreBackup1, m_commands->DatabaseUtilities1, this);
     connect(m_tenantCommands, &TenantCommands::writeContractRequested, m_contractCommands,
             &ContractCommands::NewContract);
     connect(m_tenantBrowser, &TenantBrowser::rentalsWindowRequested, this, &TfrmMain::Rentals1Click);
