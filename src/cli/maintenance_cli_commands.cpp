@@ -27,9 +27,10 @@ JsonValue backup(const CliArguments& arguments) {
                 QStringLiteral("the file \"%1\" already exists (add --replace to replace an earlier "
                                "backup)")
                     .arg(target));
-        QString why;
-        if (!Connections::isMarvaneDatabase(Schema::DatabaseKind::Main, target, &why))
-            throw CliError(why + QStringLiteral(" It is not replaced."));
+        if (!Connections::isMarvaneDatabase(Schema::DatabaseKind::Main, target))
+            throw CliError(
+                QStringLiteral("the file \"%1\" is not a backup of the main database, so it is not replaced")
+                    .arg(target));
     }
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         throw CliError(

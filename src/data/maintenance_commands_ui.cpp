@@ -1,11 +1,7 @@
 #include "data/maintenance_commands_ui.h"
 
 #include "data/backup_command.h"
-#include "data/connections.h"
-#include "data/data_module.h"
 #include "data/database_util_window.h"
-#include "data/dataset.h"
-#include "data/db_error.h"
 #include "data/restore_command.h"
 #include "platform/platform.h"
 
@@ -27,29 +23,11 @@ void MaintenanceCommands::N7Click() {
 }
 
 void MaintenanceCommands::RestoreBackup1Click() {
-    const auto outcome = RestoreCommand::run([this] { refreshMainDatasets(); });
-    if (outcome == RestoreCommand::Outcome::Restored && m_mainWindow)
+    if (RestoreCommand::run() == RestoreCommand::Outcome::Restored && m_mainWindow)
         m_mainWindow->close();
 }
 
 void MaintenanceCommands::DatabaseUtilities1Click() {
     TfrmDatabaseUtil utilities(m_mainWindow);
     platform().showModal(&utilities);
-}
-
-// The datasets of the main window and the data module lost their statements
-// when the database was closed.
-void MaintenanceCommands::refreshMainDatasets() {
-    QList<Dataset*> datasets;
-    if (m_mainWindow)
-        datasets += m_mainWindow->findChildren<Dataset*>();
-    if (TfrmData* data = TfrmData::instance())
-        datasets += data->findChildren<Dataset*>();
-    try {
-        for (Dataset* dataset : datasets)
-            if (dataset->isOpen() && dataset->connectionName() == Connections::MainConnection)
-                dataset->refresh();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
 }

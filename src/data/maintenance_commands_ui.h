@@ -9,8 +9,7 @@ class QWidget;
 // The database maintenance commands of the File menu: "&Backup Database",
 // "&Restore Backup Database" and "&Database Utilities...". A restore that
 // succeeds closes the main window, which ends this run while the restarted
-// program opens the restored books; one that fails after the database had
-// been closed opens it again and has every open dataset read its rows again.
+// program opens the restored books.
 class MaintenanceCommands : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +23,5 @@ public slots:
     void DatabaseUtilities1Click();
 
 private:
-    void refreshMainDatasets();
-
     QPointer<QWidget> m_mainWindow;
 };

@@ -6,11 +6,13 @@
 #include "data/database_file_check.h"
 #include "data/database_restore.h"
 #include "data/db_error.h"
+#include "data/sql.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 
 namespace RestoreCommand {
 
@@ -29,20 +31,27 @@ QString chooseBackup(const QString& databaseFile, const QString& backupFolder) {
                                    QStringLiteral("Marvane Database (%1)").arg(name));
 }
 
-// Closes the program's connection and renames the staged copy over the
-// database; on failure the connection is opened again.
-bool replaceDatabase(DatabaseRestore& restore, const QString& databaseFile,
-                     const std::function<void()>& afterReopen, QString* why) {
-    Connections::main().close();
-    if (restore.replace(why))
-        return true;
+// Opens the program's connection again as it was: the same connection, so
+// that the rows the windows hold stay readable and their next statements run.
+void reopenMainConnection(QString* why) {
+    QSqlDatabase db = Connections::main();
     try {
-        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, databaseFile);
+        if (!db.open())
+            throw DbError(db.lastError().text());
+        Sql::exec(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
+        Sql::exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     } catch (const DbError& failure) {
         *why += QStringLiteral("\r\r") + failure.message();
     }
-    if (afterReopen)
-        afterReopen();
+}
+
+// Closes the program's connection and renames the staged copy over the
+// database; on failure the connection is opened again.
+bool replaceDatabase(DatabaseRestore& restore, QString* why) {
+    Connections::main().close();
+    if (restore.replace(why))
+        return true;
+    reopenMainConnection(why);
     return false;
 }
 
@@ -56,7 +65,7 @@ void restartProgram() {
 
 } // namespace
 
-Outcome run(const std::function<void()>& afterReopen) {
+Outcome run() {
     const QString databaseFile = Connections::GetDBName(Connections::MainAlias);
     const QString backupFolder = DatabaseRestore::backupFolder(databaseFile);
     QDir().mkpath(backupFolder);
@@ -90,8 +99,8 @@ Outcome run(const std::function<void()>& afterReopen) {
     bool replaced = false;
     {
         BusyCursor busy;
-        replaced = restore.stage(&why) && restore.archive(archiveFile, &why) &&
-                   replaceDatabase(restore, databaseFile, afterReopen, &why);
+        replaced =
+            restore.stage(&why) && restore.archive(archiveFile, &why) && replaceDatabase(restore, &why);
     }
     if (!replaced)
         return notRestored(why);

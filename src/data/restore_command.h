@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 // "&Restore Backup Database": puts a backup the user chooses in the place of
 // the main database and starts the program again. The chosen file is checked
 // first (a sound SQLite file, a Marvane main database, a schema this program
@@ -17,9 +15,8 @@ enum class Outcome {
 };
 
 // Runs the command with its dialogs and messages. The main connection is
-// closed just before the database is replaced; when the replacement then
-// fails it is opened again and `afterReopen` runs, so that the windows read
-// their rows again. After Restored the caller closes the main window.
-Outcome run(const std::function<void()>& afterReopen = {});
+// closed just before the database is replaced and opened again when the
+// replacement fails. After Restored the caller closes the main window.
+Outcome run();
 
 } // namespace RestoreCommand
