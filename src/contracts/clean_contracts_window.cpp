@@ -1,6 +1,7 @@
 #include "contracts/clean_contracts_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/window_tool_bar.h"
 #include "data/connections.h"
 #include "data/db_error.h"
 #include "platform/platform.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,12 +27,8 @@ TfrmCleanContracts::TfrmCleanContracts(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Hidden Contract Cleaner"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* close = toolBar->addAction(QStringLiteral("  &Close  "));
-    close->setObjectName(QStringLiteral("btnClose"));
-    toolBar->widgetForAction(close)->setObjectName(QStringLiteral("btnClose"));
+    auto* toolBar = new WindowToolBar(this);
+    QAction* close = toolBar->addButton(QStringLiteral("  &Close  "), QStringLiteral("btnClose"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
     ProgressBar1 = new QProgressBar(this);

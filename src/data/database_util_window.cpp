@@ -1,5 +1,6 @@
 #include "data/database_util_window.h"
 
+#include "common/widgets/window_tool_bar.h"
 #include "contracts/clean_contracts_window.h"
 #include "data/connections.h"
 #include "data/db_error.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,18 +92,10 @@ TfrmDatabaseUtil::TfrmDatabaseUtil(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Database Utilities"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto addButton = [&](const QString& caption, const QString& name) {
-        QAction* action = toolBar->addAction(caption);
-        action->setObjectName(name);
-        toolBar->widgetForAction(action)->setObjectName(name);
-        return action;
-    };
-    btnClose = addButton(QStringLiteral("  &Close  "), QStringLiteral("btnClose"));
-    btnAnalyze = addButton(QStringLiteral("Analyze"), QStringLiteral("btnAnalyze"));
-    btnNetwork = addButton(QStringLiteral("Network"), QStringLiteral("btnNetwork"));
+    auto* toolBar = new WindowToolBar(this);
+    btnClose = toolBar->addButton(QStringLiteral("  &Close  "), QStringLiteral("btnClose"));
+    btnAnalyze = toolBar->addButton(QStringLiteral("Analyze"), QStringLiteral("btnAnalyze"));
+    btnNetwork = toolBar->addButton(QStringLiteral("Network"), QStringLiteral("btnNetwork"));
     connect(btnClose, &QAction::triggered, this, &QDialog::accept);
     connect(btnAnalyze, &QAction::triggered, this, &TfrmDatabaseUtil::btnAnalyzeClick);
     connect(btnNetwork, &QAction::triggered, this, &TfrmDatabaseUtil::btnNetworkClick);

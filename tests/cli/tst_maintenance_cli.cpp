@@ -1,5 +1,5 @@
 #include "../accounts/rent_fixture.h"
-#include "data/scoped_connection.h"
+#include "support/book_rows.h"
 #include "support/cli_runner.h"
 #include "support/test_environment.h"
 
@@ -7,12 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace RentFixture;
-using CliRunner::json;
-using CliRunner::run;
 
 // The maintenance commands of marvane-cli: "backup --to FILE" writes a copy
 // of the main database that holds its rows and refuses to overwrite what it
@@ -29,27 +26,8 @@ private slots:
     void checkAsksForRepairs();
 
 private:
-    static QStringList rowsOf(const QString& file);
     static void addBooks();
 };
-
-QStringList TestMaintenanceCli::rowsOf(const QString& file) {
-    ScopedConnection connection(file, ScopedConnection::Mode::ReadOnly);
-    if (!connection.open())
-        return {QStringLiteral("cannot open ") + file};
-    QStringList rows;
-    for (const char* table : {"Tenant", "Contract", "Payment"}) {
-        QSqlQuery query =
-            Sql::exec(connection.database(), QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.record().count(); ++column)
-                values << query.value(column).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
-}
 
 void TestMaintenanceCli::addBooks() {
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
@@ -59,7 +37,7 @@ void TestMaintenanceCli::addBooks() {
 }
 
 void TestMaintenanceCli::helpSaysBackupWritesAFile() {
-    const CliRunner::Run result = run({QStringLiteral("--help")});
+    const CliRun result = CliRun::run({QStringLiteral("--help")});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.contains(QStringLiteral("backup --to FILE [--replace]\n      Writes FILE")));
     QVERIFY(result.out.contains(QStringLiteral("  check\n")));
@@ -69,33 +47,33 @@ void TestMaintenanceCli::backupWritesACopyOfTheBooks() {
     TestEnvironment env;
     addBooks();
     const QString database = Connections::GetDBName(Connections::MainAlias);
-    const QStringList books = rowsOf(database);
+    const QStringList books = BookRows::ofFile(database);
     env.closeDatabases();
     const QString target = env.path(QStringLiteral("nightly/new folder/Marvane 2005-06-15.sdb"));
 
-    CliRunner::Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
+    CliRun result = CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
                                  QStringLiteral("--to"), target});
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
-    const QJsonObject answer = json(result);
+    const QJsonObject answer = result.json();
     QCOMPARE(answer.value(QStringLiteral("file")).toString(), target);
     QCOMPARE(answer.value(QStringLiteral("database")).toString(), database);
     QCOMPARE(qint64(answer.value(QStringLiteral("bytes")).toDouble()), QFileInfo(target).size());
-    QCOMPARE(rowsOf(target), books);
+    QCOMPARE(BookRows::ofFile(target), books);
 
     // A later backup replaces an earlier one only when asked to.
-    result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
-                  QStringLiteral("--to"), target});
+    result = CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
+                          QStringLiteral("--to"), target});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err,
              QStringLiteral("marvane-cli: the file \"%1\" already exists (add --replace to replace an "
                             "earlier backup)\n")
                  .arg(target));
-    result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
-                  QStringLiteral("--to"), target, QStringLiteral("--replace")});
+    result = CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
+                          QStringLiteral("--to"), target, QStringLiteral("--replace")});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(rowsOf(target), books);
-    QCOMPARE(rowsOf(database), books);
+    QCOMPARE(BookRows::ofFile(target), books);
+    QCOMPARE(BookRows::ofFile(database), books);
 }
 
 void TestMaintenanceCli::backupRefusals_data() {
@@ -127,7 +105,7 @@ void TestMaintenanceCli::backupRefusals() {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    const CliRunner::Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
+    const CliRun result = CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("backup"),
                                        QStringLiteral("--to"), path, QStringLiteral("--replace")});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
@@ -140,8 +118,8 @@ void TestMaintenanceCli::checkOfSoundBooks() {
     TestEnvironment env;
     addBooks();
     env.closeDatabases();
-    const CliRunner::Run result =
-        run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("check")});
+    const CliRun result =
+        CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("check")});
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     const QString expected = QStringLiteral(R"({
@@ -184,11 +162,11 @@ void TestMaintenanceCli::checkAsksForRepairs() {
     Sql::exec(Connections::main(), QStringLiteral("UPDATE Payment SET TenantID = ? WHERE MonthID = 3"),
               {other});
     env.closeDatabases();
-    const CliRunner::Run result =
-        run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("check")});
+    const CliRun result =
+        CliRun::run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("check")});
     QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.err, QStringLiteral("marvane-cli: repairs needed: Assign Contract to Rent Payments\n"));
-    const QJsonObject answer = json(result);
+    const QJsonObject answer = result.json();
     QCOMPARE(answer.value(QStringLiteral("repairsNeeded")).toArray(),
              QJsonArray{QStringLiteral("Assign Contract to Rent Payments")});
     const QJsonObject payments = answer.value(QStringLiteral("checks")).toArray().at(1).toObject();

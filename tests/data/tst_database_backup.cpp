@@ -7,12 +7,12 @@
 #include "data/scoped_connection.h"
 #include "data/sql.h"
 #include "data/transaction.h"
+#include "support/book_rows.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlRecord>
 #include <QTest>
 
 // The copies behind backup and restore: a backup of a database in use holds
@@ -39,36 +39,11 @@ private slots:
 
 private:
     static QString databaseFile() { return Connections::GetDBName(Connections::MainAlias); }
-    // Every row of the tables that carry the books, as text, in key order.
-    static QStringList books(const QSqlDatabase& db);
-    static QStringList booksOf(const QString& file);
     static void addTenants(int count, const QString& lastName);
     // A backup of the test database with some rows, in the temporary folder.
     static QString makeBackup(const TestEnvironment& env, const QString& name);
     static void writeFile(const QString& path, const QByteArray& bytes);
 };
-
-QStringList TestDatabaseBackup::books(const QSqlDatabase& db) {
-    QStringList rows;
-    for (const char* table : {"Tenant", "Contract", "Payment", "Fee", "Building", "Unit"}) {
-        QSqlQuery query =
-            Sql::exec(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.record().count(); ++column)
-                values << query.value(column).toString();
-            rows << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
-}
-
-QStringList TestDatabaseBackup::booksOf(const QString& file) {
-    ScopedConnection connection(file, ScopedConnection::Mode::ReadOnly);
-    if (!connection.open())
-        return {QStringLiteral("cannot open ") + file};
-    return books(connection.database());
-}
 
 void TestDatabaseBackup::addTenants(int count, const QString& lastName) {
     Transaction transaction(Connections::main());
@@ -111,7 +86,7 @@ void TestDatabaseBackup::backupHoldsEveryCommittedRowAndNoUncommittedOne() {
     // The committed rows still sit in the write-ahead log, which a copy of
     // the database file alone would lose.
     QVERIFY(QFileInfo(databaseFile() + QStringLiteral("-wal")).size() > 0);
-    const QStringList committedBooks = booksOf(databaseFile());
+    const QStringList committedBooks = BookRows::ofFile(databaseFile());
     QVERIFY(committedBooks.filter(QStringLiteral("|Committed|")).size() == 300);
 
     const QString target = env.path(QStringLiteral("elsewhere/Marvane.sdb"));
@@ -124,14 +99,14 @@ void TestDatabaseBackup::backupHoldsEveryCommittedRowAndNoUncommittedOne() {
         // rolled back here
     }
 
-    QCOMPARE(booksOf(target), committedBooks);
-    QCOMPARE(books(Connections::main()), committedBooks);
+    QCOMPARE(BookRows::ofFile(target), committedBooks);
+    QCOMPARE(BookRows::of(Connections::main()), committedBooks);
     QVERIFY(DatabaseFileCheck::checkFile(target));
     // The program opens the backup as its database.
     env.closeDatabases();
     QVERIFY(Connections::setDatabaseFile(Connections::MainAlias, target));
     env.openDatabases();
-    QCOMPARE(books(Connections::main()), committedBooks);
+    QCOMPARE(BookRows::of(Connections::main()), committedBooks);
     // Nothing but the backup is left in its folder.
     env.closeDatabases();
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -152,10 +127,10 @@ void TestDatabaseBackup::backupReplacesATargetOnlyWhenAllowed() {
     earlier.close();
 
     QVERIFY2(DatabaseCopy::copy(databaseFile(), target, true, &why), qPrintable(why));
-    QCOMPARE(booksOf(target), books(Connections::main()));
+    QCOMPARE(BookRows::ofFile(target), BookRows::of(Connections::main()));
     // The database itself is never a target.
     QVERIFY(!DatabaseCopy::copy(databaseFile(), databaseFile(), true, &why));
-    QCOMPARE(booksOf(databaseFile()), books(Connections::main()));
+    QCOMPARE(BookRows::ofFile(databaseFile()), BookRows::of(Connections::main()));
     // A folder that does not exist.
     QVERIFY(!DatabaseCopy::copy(databaseFile(), env.path(QStringLiteral("missing/Marvane.sdb")), true, &why));
     QVERIFY(why.contains(QStringLiteral("the folder does not exist")));
@@ -292,9 +267,9 @@ void TestDatabaseBackup::replaceWaitsUntilNoOtherConnectionHasTheDatabase() {
     TestEnvironment env;
     addTenants(5, QStringLiteral("Backed"));
     const QString backup = makeBackup(env, QStringLiteral("Marvane.sdb"));
-    const QStringList backedUp = booksOf(backup);
+    const QStringList backedUp = BookRows::ofFile(backup);
     addTenants(5, QStringLiteral("Later"));
-    const QStringList current = books(Connections::main());
+    const QStringList current = BookRows::of(Connections::main());
     const QString archive = env.path(QStringLiteral("Backup/Marvane.archive.sdb"));
     QDir().mkpath(QFileInfo(archive).absolutePath());
 
@@ -306,18 +281,18 @@ void TestDatabaseBackup::replaceWaitsUntilNoOtherConnectionHasTheDatabase() {
     QVERIFY(!restore.replace(&why));
     QCOMPARE(why, QStringLiteral("The database \"%1\" is open in another program, so it was not replaced.")
                       .arg(databaseFile()));
-    QCOMPARE(books(Connections::main()), current);
+    QCOMPARE(BookRows::of(Connections::main()), current);
 
     env.closeDatabases();
     QVERIFY2(restore.replace(&why), qPrintable(why));
     QVERIFY(!QFile::exists(databaseFile() + QStringLiteral("-wal")));
-    QCOMPARE(booksOf(databaseFile()), backedUp);
-    QCOMPARE(booksOf(archive), current);
+    QCOMPARE(BookRows::ofFile(databaseFile()), backedUp);
+    QCOMPARE(BookRows::ofFile(archive), current);
     // No staged copy is left beside the database.
     QCOMPARE(QDir(env.dataRoot()).entryList({QStringLiteral(".Marvane*")}, QDir::Files | QDir::Hidden),
              QStringList());
     env.openDatabases();
-    QCOMPARE(books(Connections::main()), backedUp);
+    QCOMPARE(BookRows::of(Connections::main()), backedUp);
 }
 
 void TestDatabaseBackup::stagedOlderSchemaIsBroughtUpToDate() {
@@ -382,7 +357,7 @@ void TestDatabaseBackup::automaticBackupTakesOneADayAndKeepsTheNewest() {
     QCOMPARE(found, expected);
     if (keep > 0) {
         // The newest backup holds the rows of its day's first close.
-        const QStringList newest = booksOf(folder + expected.first());
+        const QStringList newest = BookRows::ofFile(folder + expected.first());
         QCOMPARE(newest.filter(QStringLiteral("|Day%1|").arg(days - 1)).size(), 1);
         QCOMPARE(newest.filter(QStringLiteral("|Again%1|").arg(days - 1)).size(), 0);
     }

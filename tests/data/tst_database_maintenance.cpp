@@ -11,6 +11,7 @@
 #include "data/scoped_connection.h"
 #include "data/tenant_datasets.h"
 #include "data/transaction.h"
+#include "support/book_rows.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
 
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -54,8 +54,7 @@ private slots:
 
 private:
     static QString databaseFile() { return Connections::GetDBName(Connections::MainAlias); }
-    static QStringList books();
-    static QStringList booksOf(const QString& file);
+    static QStringList books() { return BookRows::of(Connections::main()); }
     static void writeFile(const QString& path, const QByteArray& bytes);
     // Backs the running program's database up into `folder` through the menu command.
     static void backUpTo(TestEnvironment& env, const QString& folder);
@@ -63,39 +62,6 @@ private:
         return window->findChild<QToolButton*>(name);
     }
 };
-
-QStringList TestDatabaseMaintenance::books() {
-    QStringList rows;
-    for (const char* table : {"Tenant", "Contract", "Payment", "Fee", "Building", "Unit", "Landlord"}) {
-        QSqlQuery query =
-            Sql::exec(Connections::main(), QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.record().count(); ++column)
-                values << query.value(column).toString();
-            rows << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
-}
-
-QStringList TestDatabaseMaintenance::booksOf(const QString& file) {
-    ScopedConnection connection(file, ScopedConnection::Mode::ReadOnly);
-    if (!connection.open())
-        return {QStringLiteral("cannot open ") + file};
-    QStringList rows;
-    for (const char* table : {"Tenant", "Contract", "Payment", "Fee", "Building", "Unit", "Landlord"}) {
-        QSqlQuery query =
-            Sql::exec(connection.database(), QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int column = 0; column < query.record().count(); ++column)
-                values << query.value(column).toString();
-            rows << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
-}
 
 void TestDatabaseMaintenance::writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -167,7 +133,7 @@ void TestDatabaseMaintenance::backupTarget() {
         QCOMPARE(env.platform.messages.last().icon,
                  backedUp ? Platform::Icon::Confirmation : Platform::Icon::Error);
     if (backedUp)
-        QCOMPARE(booksOf(target), before);
+        QCOMPARE(BookRows::ofFile(target), before);
     else if (existing)
         QCOMPARE(QFile(target).size(), qint64(QByteArray("an earlier backup").size()));
     // The refused folder typed in capitals is not created.
@@ -195,7 +161,7 @@ void TestDatabaseMaintenance::backupWhileTheProgramHoldsUncommittedWrites() {
         backUpTo(env, folder);
     }
     QCOMPARE(env.platform.messageTexts(), QStringList{"Database backed up successfully."});
-    QCOMPARE(booksOf(folder + QStringLiteral("/Marvane.sdb")), committed);
+    QCOMPARE(BookRows::ofFile(folder + QStringLiteral("/Marvane.sdb")), committed);
     QCOMPARE(books(), committed);
 }
 
@@ -349,8 +315,8 @@ void TestDatabaseMaintenance::goodBackupRestoresAndTheProgramComesBack() {
     // The replaced books are kept as a dated archive copy (the clock of the tests is 2005-06-15 12:00).
     const QString archive = env.path(QStringLiteral("Backup/Marvane.6.15.2005 12.00.00 PM.sdb"));
     QVERIFY(QFile::exists(archive));
-    QCOMPARE(booksOf(archive), replaced);
-    QCOMPARE(booksOf(folder + QStringLiteral("/Marvane.sdb")), backedUp);
+    QCOMPARE(BookRows::ofFile(archive), replaced);
+    QCOMPARE(BookRows::ofFile(folder + QStringLiteral("/Marvane.sdb")), backedUp);
 
     // The program started again opens the restored books.
     RunningProgram restarted(QSize(1280, 1024), false);
@@ -664,7 +630,7 @@ void TestDatabaseMaintenance::automaticBackupAtClose() {
     // One backup a day: the second close of the day kept the first one.
     QCOMPARE(QDir(env.path(QStringLiteral("backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"2005-06-15"});
-    QCOMPARE(booksOf(today), closedWith);
+    QCOMPARE(BookRows::ofFile(today), closedWith);
 
     // The next days add backups up to the number kept.
     for (int day = 16; day <= 18; ++day) {

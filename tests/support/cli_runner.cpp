@@ -5,11 +5,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-namespace CliRunner {
-
-Run run(const QStringList& arguments) {
+CliRun CliRun::run(const QStringList& arguments) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
-    Run result;
+    CliRun result;
     if (!QFile::exists(program)) {
         result.err = QStringLiteral("marvane-cli has not been built: ") + program;
         return result;
@@ -26,13 +24,10 @@ Run run(const QStringList& arguments) {
     return result;
 }
 
-QJsonObject json(const Run& result) {
+QJsonObject CliRun::json() const {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(result.out),
-                 qPrintable(result.err));
+        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(out), qPrintable(err));
     return document.object();
 }
-
-} // namespace CliRunner

@@ -4,18 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// Runs marvane-cli, built beside the tests, as a program and collects what
-// it printed.
-namespace CliRunner {
-
-struct Run {
+// marvane-cli run as a program from the build's bin folder: its exit code,
+// standard output and standard error, and the output read as JSON.
+struct CliRun {
     int exitCode = -1;
     QString out;
     QString err;
+
+    static CliRun run(const QStringList& arguments);
+    // The output as a JSON object (a warning with the texts when it is not JSON).
+    QJsonObject json() const;
 };
-
-Run run(const QStringList& arguments);
-// The JSON object printed on standard output (empty, with a warning, when it is none).
-QJsonObject json(const Run& result);
-
-} // namespace CliRunner
