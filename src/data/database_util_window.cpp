@@ -26,7 +26,8 @@ constexpr int PictureSize = 18;
 
 // The contract assignment over one table ("Payment" with no date field, or
 // "Fee" with the date field "Date"), shown modally in its run-on-open mode
-// with its table choice hidden and its list loaded. False when it was not run.
+// with its table choice hidden and its list loaded. False when it was not run:
+// until the assignment window is part of the program, it runs nothing.
 bool runContractAssignment(QWidget* parent, const QString& tableName, const QString& dateFieldName) {
     Q_UNUSED(parent);
     Q_UNUSED(tableName);
