@@ -9,19 +9,14 @@
 
 #include "contracts/hidden_contract_cleaner.h"
 #include "data/connections.h"
-#include "data/data_root.h"
 #include "data/database_analysis.h"
 #include "data/database_copy.h"
-#include "data/db_error.h"
-#include "data/program_settings.h"
-#include "platform/headless_platform.h"
 #include "support/floor_timer.h"
-#include "support/synthetic_portfolio.h"
+#include "support/portfolio_bench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,54 +92,27 @@ void registerCases() {
         ->Iterations(3);
 }
 
-int runBenchmarks(const SyntheticPortfolio& portfolio) {
-    QTemporaryDir root;
-    DataRoot::configure(root.path());
-    g_scratch = root.path();
-    HeadlessPlatform headless;
-    headless.setToday(portfolio.today());
-    setPlatform(&headless);
-    programSettings() = ProgramSettings();
-    int status = 0;
-    try {
-        QElapsedTimer generation;
-        generation.start();
-        bool built = false;
-        const QString cached = portfolio.cachedDatabase(QDir::tempPath(), &built);
-        std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()),
-                    portfolio.seed(), qPrintable(cached), built ? "generated" : "reused",
-                    double(generation.elapsed()) / 1000);
-        // The cleaner may delete: the cases work on a copy of the shared portfolio.
-        g_database = g_scratch + QStringLiteral("/Work.sdb");
-        QString why;
-        if (!DatabaseCopy::copy(cached, g_database, false, &why))
-            throw DbError(why);
-        Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, g_database);
-        const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
-        std::printf("%lld contracts, %lld payments, %lld account entries\n", counts.contracts,
-                    counts.payments, counts.accountEntries);
-        std::printf("floor_ms: one plain pass reading the same rows (for the backup, a plain copy of the "
-                    "file); x_floor: time / floor\n");
-        registerCases();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "bench_maintenance: %s\n", qPrintable(error.message()));
-        status = 1;
+// The cleaner deletes what it finds hidden, and the portfolio's database is
+// shared by every benchmark: the cases run only on a portfolio without any.
+bool prepare(const SyntheticPortfolio&) {
+    g_database = Connections::main().databaseName();
+    if (DatabaseAnalysis::run(Connections::main()).needed(DatabaseAnalysis::Utility::CleanContracts)) {
+        std::fprintf(stderr, "bench_maintenance: the portfolio has hidden contracts, which the cleaner would "
+                             "delete from the shared portfolio.\n");
+        return false;
     }
-    Connections::closeDatabase(Connections::MainConnection);
-    setPlatform(nullptr);
-    return status;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const SyntheticPortfolio portfolio = SyntheticPortfolio::fromArguments(&argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    const int status = runBenchmarks(portfolio);
-    benchmark::Shutdown();
-    return status;
+    QTemporaryDir scratch;
+    g_scratch = scratch.path();
+    PortfolioBench bench;
+    bench.program = "bench_maintenance";
+    bench.floorNote = "one plain pass reading the same rows (for the backup, a plain copy of the file)";
+    bench.prepare = prepare;
+    bench.registerCases = registerCases;
+    return bench.run(argc, argv);
 }
