@@ -1,9 +1,9 @@
 #include "contracts/hidden_contract_cleaner.h"
 
 #include "common/serial_date.h"
-#include "data/data_module.h"
 #include "data/sql.h"
 #include "data/transaction.h"
+#include "data/vacancy_status.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ QList<HiddenContractCleaner::Cleaned> HiddenContractCleaner::clean(const QSqlDat
     Transaction transaction(db);
     for (const Cleaned& contract : hidden)
         Sql::remove(db, QStringLiteral("Contract"), QStringLiteral("ContractID"), contract.contractId);
-    if (TfrmData* data = TfrmData::instance())
-        data->SetVacancyUpdateNeeded(true);
+    VacancyStatus::setUpdateNeeded(db, true);
     transaction.commit();
     return hidden;
 }

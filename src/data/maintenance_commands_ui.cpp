@@ -1,33 +1,33 @@
 #include "data/maintenance_commands_ui.h"
 
+#include "common/command_registry.h"
+#include "common/tenant_context.h"
 #include "data/backup_command.h"
 #include "data/database_util_window.h"
 #include "data/restore_command.h"
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QWidget>
 
-MaintenanceCommands::MaintenanceCommands(QAction* backup, QAction* restore, QAction* utilities,
-                                         QWidget* mainWindow)
-    : QObject(mainWindow), m_mainWindow(mainWindow) {
-    connect(backup, &QAction::triggered, this, &MaintenanceCommands::N7Click);
-    connect(restore, &QAction::triggered, this, &MaintenanceCommands::RestoreBackup1Click);
-    connect(utilities, &QAction::triggered, this, &MaintenanceCommands::DatabaseUtilities1Click);
-    for (QAction* action : {backup, restore, utilities})
-        action->setEnabled(true);
+namespace {
+
+void RestoreBackup1Click(TenantContext& context) {
+    if (RestoreCommand::run() == RestoreCommand::Outcome::Restored && context.window())
+        context.window()->close();
 }
 
-void MaintenanceCommands::N7Click() {
-    BackupCommand::run();
-}
-
-void MaintenanceCommands::RestoreBackup1Click() {
-    if (RestoreCommand::run() == RestoreCommand::Outcome::Restored && m_mainWindow)
-        m_mainWindow->close();
-}
-
-void MaintenanceCommands::DatabaseUtilities1Click() {
-    TfrmDatabaseUtil utilities(m_mainWindow);
+void DatabaseUtilities1Click(TenantContext& context) {
+    TfrmDatabaseUtil utilities(context.window());
     platform().showModal(&utilities);
+}
+
+} // namespace
+
+void registerMaintenanceCommands(TenantContext& context) {
+    CommandRegistry& commands = context.commands();
+    commands.add(QStringLiteral("N7"), QStringLiteral("&Backup Database"), [] { BackupCommand::run(); });
+    commands.add(QStringLiteral("RestoreBackup1"), QStringLiteral("&Restore Backup Database"),
+                 [&context] { RestoreBackup1Click(context); });
+    commands.add(QStringLiteral("DatabaseUtilities1"), QStringLiteral("&Database Utilities..."),
+                 [&context] { DatabaseUtilities1Click(context); });
 }
