@@ -16,6 +16,7 @@
 #include "common/widgets/collapsible_input_group.h"
 #include "common/widgets/main_operations.h"
 #include "contracts/contract_page.h"
+#include "data/automatic_backup.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 #include "data/db_error.h"
@@ -545,6 +546,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         if (!SettingsStore::save(programSettings()))
             platform().showError(QStringLiteral("Unable to write to registry or initialization file"));
         SettingsStore::publishFolders();
+        AutomaticBackup::runAtClose();
         if (m_helpWindow)
             m_helpWindow->close();
     }

@@ -11,6 +11,7 @@
 #include "app/tenant_pane.h"
 #include "contracts/contract_commands_ui.h"
 #include "data/data_module.h"
+#include "data/maintenance_commands_ui.h"
 #include "data/tenant_datasets.h"
 #include "people/people_commands_ui.h"
 #include "people/tenant_page.h"
@@ -27,6 +28,7 @@ void TfrmMain::connectSubsystems() {
     registerPeopleCommands(*m_context, *m_tenantPage, *m_notesPage);
     registerContractCommands(*m_context, *m_contractPage);
     registerAccountCommands(*m_context, *m_rentPage, *m_accountPage);
+    registerMaintenanceCommands(*m_context);
 
     m_commands->bind(m_commandRegistry);
     auto trigger = [this](const QString& name) { return [this, name] { m_commandRegistry.trigger(name); }; };

@@ -19,6 +19,8 @@ const QList<CommandShape>& commands() {
         {"rent-due-cache",
          {QStringLiteral("tenant")},
          {QStringLiteral("include-all-months"), QStringLiteral("short-month-names")}},
+        {"backup", {QStringLiteral("to")}, {QStringLiteral("replace")}},
+        {"check", {}, {}},
     };
     return list;
 }
@@ -131,5 +133,12 @@ QString CliArguments::usage() {
                           "      The contract's total rent over its term.\n"
                           "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
                           "      Empties the rent-due cache, fills it for the tenant as the program does\n"
-                          "      and prints its rows.\n");
+                          "      and prints its rows.\n"
+                          "  backup --to FILE [--replace]\n"
+                          "      Writes FILE: a copy of the main database with every committed row, taken\n"
+                          "      safely while Marvane runs. An existing FILE is replaced only with\n"
+                          "      --replace, and only when it is itself a Marvane database.\n"
+                          "  check\n"
+                          "      The Database Utilities' analysis and SQLite's integrity check; exits with\n"
+                          "      status 3 when the database is damaged or a utility should be run.\n");
 }

@@ -2,6 +2,7 @@
 // from the program's databases and settings as JSON, for scripts.
 
 #include "cli_arguments.h"
+#include "maintenance_cli_commands.h"
 #include "rent_commands.h"
 
 #include "data/connections.h"
@@ -46,9 +47,15 @@ int runCommand(const CliArguments& arguments) {
         openMainDatabase();
         if (arguments.command == QLatin1String("rent-due-cache"))
             openCacheDatabase();
-        const QString output = RentCommands::run(arguments).toText();
+        QString problem;
+        const QString output = MaintenanceCliCommands::handles(arguments.command)
+                                   ? MaintenanceCliCommands::run(arguments, &problem).toText()
+                                   : RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
-        return 0;
+        if (problem.isEmpty())
+            return 0;
+        printError(problem);
+        return MaintenanceCliCommands::NeedsRepair;
     } catch (const CliError& error) {
         printError(error.message());
     } catch (const DbError& error) {

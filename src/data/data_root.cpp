@@ -77,6 +77,13 @@ QString DataRoot::shippedLibDir() {
     return QStringLiteral(MARVANE_SOURCE_LIB_DIR);
 }
 
+QString DataRoot::startArgument() {
+    const QString folder = QDir::cleanPath(root());
+    if (folder == QDir::cleanPath(defaultDataRoot()))
+        return QString();
+    return QStringLiteral("--data-dir=") + folder;
+}
+
 bool DataRoot::prepare(QString* error) {
     QDir dir;
     for (const QString& folder : {root(), root() + QStringLiteral("data"), libDir()}) {

@@ -50,6 +50,8 @@ struct ProgramSettings {
     bool ShowPotentialIncome = false;
     // The street-map service the map button opens; the query keys are fixed.
     QString MapServiceUrl = QStringLiteral("https://www.openstreetmap.org/search");
+    // How many daily automatic backups are kept (0: none are taken).
+    int AutomaticBackups = 10;
 
     // Shared store, section "External Programs".
     QString RTFEditor;

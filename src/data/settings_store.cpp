@@ -64,6 +64,7 @@ const Entry Entries[] = {
     {Store::Application, "Settings", "Remit Rent As Received", &ProgramSettings::RemitRentAsReceived},
     {Store::Application, "Settings", "Show Potential Income", &ProgramSettings::ShowPotentialIncome},
     {Store::Application, "Settings", "Map Service URL", &ProgramSettings::MapServiceUrl},
+    {Store::Application, "Settings", "Automatic Backups", &ProgramSettings::AutomaticBackups},
     {Store::Shared, "External Programs", "RTFEditor", &ProgramSettings::RTFEditor},
     {Store::Shared, "External Programs", "Browser", &ProgramSettings::Browser},
     {Store::Shared, "External Programs", "Spreadsheet", &ProgramSettings::Spreadsheet},
@@ -117,7 +118,8 @@ const char* const ApplicationClosingKeys[] = {"Tenant View",
                                               "Prompt on Late Payment",
                                               "Remit Rent As Received",
                                               "Show Potential Income",
-                                              "Map Service URL"};
+                                              "Map Service URL",
+                                              "Automatic Backups"};
 const char* const SharedClosingKeys[] = {
     "RTFEditor", "Browser", "Spreadsheet", "Spreadsheet Extensions", "Tab Delimited File Extension",
     "Delimiter"};

@@ -50,6 +50,7 @@ static QStringList described(const ProgramSettings& s) {
             line("RemitRentAsReceived", s.RemitRentAsReceived),
             line("ShowPotentialIncome", s.ShowPotentialIncome),
             line("MapServiceUrl", s.MapServiceUrl),
+            line("AutomaticBackups", s.AutomaticBackups),
             line("RTFEditor", s.RTFEditor),
             line("Browser", s.Browser),
             line("Spreadsheet", s.Spreadsheet),
@@ -274,6 +275,7 @@ void TestSettingsStore::savedSettingsReadBack() {
     saved.ContactAddress = QStringLiteral("12 Oak St, Provo");
     saved.RoundRent = false;
     saved.RemitRentAsReceived = true;
+    saved.AutomaticBackups = 3;
     saved.Browser = QStringLiteral("/usr/bin/firefox");
     saved.setSpreadsheetExtensions(QStringLiteral("ods, xls"));
     saved.TabDelimitedFileExtension = QStringLiteral("tsv");
