@@ -12,14 +12,6 @@
 
 namespace {
 
-// Offers the program settings after a question answered with Yes.
-void askToReviewPrograms(const QString& question) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    if (TfrmPreferences* preferences = TfrmPreferences::instance())
-        preferences->showOnPage(TfrmPreferences::ExternalApplications);
-}
-
 TfrmFileExists::Choice askAboutExistingFile(const QString& path) {
     TfrmFileExists dialog(path);
     platform().showModal(&dialog);
@@ -54,7 +46,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
         return ReportOutcome::NotOpened;
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
-    askToReviewPrograms(ReportOutput::notRespondingMessage(document.kind));
+    OfferProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
@@ -63,7 +55,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
 ReportOutcome OutputReport(const ReportDocument& document) {
     const QString program = ReportOutput::programFor(document.kind);
     if (!ReportOutput::isProgramChosen(program)) {
-        askToReviewPrograms(ReportOutput::notChosenMessage(document.kind));
+        OfferProgramSettings(ReportOutput::notChosenMessage(document.kind));
         return ReportOutcome::ProgramNotChosen;
     }
     ReportOutput::ensureReportDirectory();
@@ -86,4 +78,11 @@ ReportOutcome OutputReport(const ReportDocument& document) {
             return *stopped;
     }
     return openInProgram(document, program, path);
+}
+
+void OfferProgramSettings(const QString& question) {
+    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
+        return;
+    if (TfrmPreferences* preferences = TfrmPreferences::instance())
+        preferences->showOnPage(TfrmPreferences::ExternalApplications);
 }
