@@ -30,6 +30,16 @@ std::vector<AccountEntry> readAll(QSqlQuery& query) {
     return entries;
 }
 
+// The entries whose field matches the value, in the given order.
+std::vector<AccountEntry> select(const QSqlDatabase& db, const QString& condition, const QString& order,
+                                 const QVariant& value) {
+    QSqlQuery query = Sql::exec(
+        db,
+        Sql::lines({EntryColumns, QStringLiteral("FROM Fee"), QStringLiteral("WHERE ") + condition, order}),
+        {value});
+    return readAll(query);
+}
+
 // The fields an entry writes, the keys left out.
 QVariantMap editedFields(const AccountEntry& entry) {
     return {{QStringLiteral("ContractID"), entry.contractId},
@@ -44,12 +54,7 @@ QVariantMap editedFields(const AccountEntry& entry) {
 } // namespace
 
 std::vector<AccountEntry> AccountEntries::ofTenant(qint64 tenantId, const QSqlDatabase& db) {
-    QSqlQuery query =
-        Sql::exec(db,
-                  Sql::lines({EntryColumns, QStringLiteral("FROM Fee"), QStringLiteral("WHERE TenantID = ?"),
-                              QStringLiteral("ORDER BY Date, FeeID;")}),
-                  {tenantId});
-    return readAll(query);
+    return select(db, QStringLiteral("TenantID = ?"), QStringLiteral("ORDER BY Date, FeeID;"), tenantId);
 }
 
 AccountTotals AccountEntries::totalsOf(qint64 tenantId, const QSqlDatabase& db) {
@@ -68,22 +73,14 @@ AccountTotals AccountEntries::totalsOf(qint64 tenantId, const QSqlDatabase& db) 
 }
 
 std::optional<AccountEntry> AccountEntries::find(qint64 feeId, const QSqlDatabase& db) {
-    QSqlQuery query = Sql::exec(
-        db, Sql::lines({EntryColumns, QStringLiteral("FROM Fee"), QStringLiteral("WHERE FeeID = ?;")}),
-        {feeId});
-    std::vector<AccountEntry> found = readAll(query);
+    const std::vector<AccountEntry> found = select(db, QStringLiteral("FeeID = ?"), QString(), feeId);
     if (found.empty())
         return std::nullopt;
     return found.front();
 }
 
 std::vector<AccountEntry> AccountEntries::linkedTo(qint64 paymentId, const QSqlDatabase& db) {
-    QSqlQuery query =
-        Sql::exec(db,
-                  Sql::lines({EntryColumns, QStringLiteral("FROM Fee"), QStringLiteral("WHERE PaymentID = ?"),
-                              QStringLiteral("ORDER BY FeeID;")}),
-                  {paymentId});
-    return readAll(query);
+    return select(db, QStringLiteral("PaymentID = ?"), QStringLiteral("ORDER BY FeeID;"), paymentId);
 }
 
 int AccountEntries::countLinkedTo(qint64 paymentId, const QSqlDatabase& db) {

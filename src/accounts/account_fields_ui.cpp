@@ -6,7 +6,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace AccountFields {
 
@@ -49,6 +52,20 @@ void fillYearList(QComboBox* list) {
     const int lastYear = CurrentDate().year() + 2;
     for (int year = 2000; year <= lastYear; ++year)
         list->addItem(QString::number(year));
+}
+
+QHBoxLayout* okCancelRow(QDialog* window, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("&OK"), window);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("&Cancel"), window);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    QObject::connect(cancel, &QPushButton::clicked, window, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace AccountFields

@@ -6,7 +6,10 @@
 
 class QComboBox;
 class QDateEdit;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 class TVornMask;
 
@@ -23,5 +26,8 @@ QLabel* amountLabel(QWidget* parent, const QString& objectName, Money amount = M
 void fillMonthList(QComboBox* list);
 // 2000 ... the current year + 2; list position + 2000 is the year.
 void fillYearList(QComboBox* list);
+// The row of "&OK" (the default button, btnOK) and "&Cancel" (btnCancel,
+// which closes the window unconfirmed), on the right.
+QHBoxLayout* okCancelRow(QDialog* window, QPushButton*& ok, QPushButton*& cancel);
 
 } // namespace AccountFields

@@ -41,13 +41,8 @@ TfrmEditAccountEntry::TfrmEditAccountEntry(qint64 tenantId, Mode mode, QWidget* 
     cboContract->setCurrentIndex(-1);
     chkRetain = new QCheckBox(QStringLiteral("Retained by Manager"), this);
     chkRetain->setObjectName(QStringLiteral("chkRetain"));
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditAccountEntry::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Date"), dtpDate);
@@ -57,10 +52,6 @@ TfrmEditAccountEntry::TfrmEditAccountEntry(qint64 tenantId, Mode mode, QWidget* 
     form->addRow(QStringLiteral("Amount Paid"), ntmskPaidAmount);
     form->addRow(QStringLiteral("For Contract"), cboContract);
     form->addRow(QString(), chkRetain);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();

@@ -49,15 +49,10 @@ TfrmEditRent::TfrmEditRent(QWidget* parent) : QDialog(parent) {
     chkIgnoreLateFee =
         new QCheckBox(QStringLiteral("Late fee has been recorded, paid, or waived for this period"), this);
     chkIgnoreLateFee->setObjectName(QStringLiteral("chkIgnoreLateFee"));
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
     btnNSF = new QPushButton(QStringLiteral("&NSF"), this);
     btnNSF->setObjectName(QStringLiteral("btnNSF"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditRent::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnNSF, &QPushButton::clicked, this, &TfrmEditRent::btnNSFClick);
     connect(ntmskRent, &TVornMask::changed, this, &TfrmEditRent::UpdateTotalPayment);
     connect(ntmskUtilities, &TVornMask::changed, this, &TfrmEditRent::UpdateTotalPayment);
@@ -71,11 +66,7 @@ TfrmEditRent::TfrmEditRent(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Utilities"), ntmskUtilities);
     form->addRow(QStringLiteral("Total"), lblTotal);
     form->addRow(QStringLiteral("Comments"), txtComments);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnNSF);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->insertWidget(0, btnNSF);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(chkPartialPayment);

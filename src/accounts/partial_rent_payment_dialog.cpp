@@ -58,13 +58,8 @@ TfrmPartialRentPayment::TfrmPartialRentPayment(QWidget* parent) : QDialog(parent
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setTabChangesFocus(true);
     txtComments->setFixedHeight(4 * fontMetrics().lineSpacing() + 12);
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* amounts = new QFormLayout;
     amounts->addRow(QStringLiteral("Contractual Rent Amount"), lblRentAmount);
@@ -72,10 +67,6 @@ TfrmPartialRentPayment::TfrmPartialRentPayment(QWidget* parent) : QDialog(parent
     amounts->addRow(QStringLiteral("Rent Payment Due"), lblRentDue);
     amounts->addRow(QStringLiteral("Rent Payment Entered"), lblRentEntered);
     amounts->addRow(QStringLiteral("Remainder"), lblRemainder);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(message);
     layout->addLayout(amounts);

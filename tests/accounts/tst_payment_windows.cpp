@@ -10,7 +10,7 @@
 #include "common/widgets/vorn_mask.h"
 #include "contracts/multiple_contracts_dialog.h"
 #include "data/program_settings.h"
-#include "rent_fixture.h"
+#include "payment_fixture.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -80,13 +80,8 @@ private:
     qint64 m_contract = 0;
 
     RentPaymentEntry june(const QString& rent, const QDate& date = QDate(2005, 6, 3)) const {
-        RentPaymentEntry entry;
-        entry.tenantId = m_tenant;
-        entry.month = 6;
-        entry.year = 2005;
-        entry.rent = money(rent);
+        RentPaymentEntry entry = PaymentFixture::entryFor(m_tenant, 6, rent, date);
         entry.utilities = money("20");
-        entry.date = date;
         entry.checkNumber = QStringLiteral("1042");
         return entry;
     }
@@ -111,13 +106,9 @@ private:
 
 void TestPaymentWindows::init() {
     m_env = std::make_unique<TestEnvironment>();
-    m_tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    ContractTerms terms;
-    terms.begin = QDate(2005, 1, 1);
-    terms.end = QDate(2005, 12, 31);
-    terms.lateFee = money("25");
-    terms.dailyLateFee = money("5");
-    m_contract = addContract(m_tenant, addProperty(QStringLiteral("Birch Hall")), terms);
+    const PaymentFixture::TenantWithContract added = PaymentFixture::addLateFeeTenant();
+    m_tenant = added.tenantId;
+    m_contract = added.contractId;
 }
 
 void TestPaymentWindows::cleanup() {
@@ -370,19 +361,8 @@ void TestPaymentWindows::partialWindowShowsTheFiguresAndTheChoice() {
 }
 
 void TestPaymentWindows::editRentFillsFromThePayment() {
-    PaymentRecord payment;
-    payment.tenantId = m_tenant;
-    payment.contractId = m_contract;
-    payment.month = 4;
-    payment.year = 2005;
+    PaymentRecord payment = PaymentFixture::fullRecord(m_tenant, m_contract, 4);
     payment.checkNumber = QStringLiteral("Money order 7");
-    payment.checkDate = QDate(2005, 4, 2);
-    payment.receivedDate = QDate(2005, 4, 3);
-    payment.rentAmount = money("450.5");
-    payment.utilitiesAmount = money("20");
-    payment.comments = QStringLiteral("first");
-    payment.partial = true;
-    payment.ignoreLateFee = true;
     const qint64 id = RentPayments::insert(payment);
     TfrmEditRent window;
     QVERIFY(window.openPayment(id));

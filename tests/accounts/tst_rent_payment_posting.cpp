@@ -6,7 +6,7 @@
 #include "accounts/rent_payment_posting.h"
 #include "accounts/rent_payments.h"
 #include "data/program_settings.h"
-#include "rent_fixture.h"
+#include "payment_fixture.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -50,25 +50,16 @@ private:
     }
     // The 500.00 contract of the tenant for 2005, rent due on the 1st, 5 grace days, 25.00 + 5.00 a day.
     RentPaymentDecision juneDecision(const QString& entered, const QDate& date = QDate(2005, 6, 10)) const {
-        RentPaymentEntry entry;
-        entry.tenantId = m_tenant;
-        entry.month = 6;
-        entry.year = 2005;
-        entry.rent = money(entered);
-        entry.date = date;
-        return RentPaymentMonth(m_tenant, 6, 2005).decide(entry, m_contract);
+        return RentPaymentMonth(m_tenant, 6, 2005)
+            .decide(PaymentFixture::entryFor(m_tenant, 6, entered, date), m_contract);
     }
 };
 
 void TestRentPaymentPosting::init() {
     m_env = std::make_unique<TestEnvironment>();
-    m_tenant = addTenant();
-    ContractTerms terms;
-    terms.begin = QDate(2005, 1, 1);
-    terms.end = QDate(2005, 12, 31);
-    terms.lateFee = money("25");
-    terms.dailyLateFee = money("5");
-    m_contract = addContract(m_tenant, addProperty(), terms);
+    const PaymentFixture::TenantWithContract added = PaymentFixture::addLateFeeTenant();
+    m_tenant = added.tenantId;
+    m_contract = added.contractId;
 }
 
 void TestRentPaymentPosting::cleanup() {
@@ -146,12 +137,8 @@ void TestRentPaymentPosting::monthFiguresAreRoundedToCents() {
     programSettings().RoundRent = false;
     const qint64 contract =
         addContract(tenant, addProperty(QStringLiteral("Cedar")), QDate(2005, 7, 15), QDate(2005, 12, 31));
-    RentPaymentEntry entry;
-    entry.tenantId = tenant;
-    entry.month = 7;
-    entry.year = 2005;
-    entry.rent = money("274.19");
-    entry.date = QDate(2005, 7, 1);
+    const RentPaymentEntry entry =
+        PaymentFixture::entryFor(tenant, 7, QStringLiteral("274.19"), QDate(2005, 7, 1));
     const RentPaymentMonth month(tenant, 7, 2005);
     QCOMPARE(month.contracts().RentDueByContract(contract), money("274.1935"));
     const RentPaymentDecision decision = month.decide(entry, contract);
@@ -229,13 +216,8 @@ void TestRentPaymentPosting::twoContractsInTheMonthNeedAChoice() {
     QVERIFY(june.includes(second));
     QVERIFY(!june.includes(m_contract));
 
-    RentPaymentEntry entry;
-    entry.tenantId = tenant;
-    entry.month = 6;
-    entry.year = 2005;
-    entry.rent = money("650");
-    entry.date = QDate(2005, 6, 2);
-    RentPaymentDecision decision = june.decide(entry, second);
+    RentPaymentDecision decision =
+        june.decide(PaymentFixture::entryFor(tenant, 6, QStringLiteral("650"), QDate(2005, 6, 2)), second);
     QCOMPARE(decision.figures().rentDue, money("600"));
     decision.answerExcess(true);
     const PostedPayment posted = RentPaymentPosting::post(decision.payment(), decision.entries());

@@ -1,4 +1,4 @@
-#include "../accounts/rent_fixture.h"
+#include "../accounts/payment_fixture.h"
 #include "accounts/account_entries.h"
 #include "accounts/rent_payments.h"
 #include "support/cli_runner.h"
@@ -58,13 +58,9 @@ private:
 
 void TestAccountCommands::init() {
     m_env = std::make_unique<TestEnvironment>();
-    m_tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    ContractTerms terms;
-    terms.begin = QDate(2005, 1, 1);
-    terms.end = QDate(2005, 12, 31);
-    terms.lateFee = money("25");
-    terms.dailyLateFee = money("5");
-    m_contract = addContract(m_tenant, addProperty(), terms);
+    const PaymentFixture::TenantWithContract added = PaymentFixture::addLateFeeTenant();
+    m_tenant = added.tenantId;
+    m_contract = added.contractId;
 }
 
 void TestAccountCommands::cleanup() {
@@ -125,18 +121,7 @@ void TestAccountCommands::accountPrintsEntriesAndTotals() {
 }
 
 void TestAccountCommands::paymentsPrintsTheRentHistory() {
-    PaymentRecord may;
-    may.tenantId = m_tenant;
-    may.contractId = m_contract;
-    may.month = 5;
-    may.year = 2005;
-    may.checkNumber = QStringLiteral("1042");
-    may.checkDate = QDate(2005, 5, 2);
-    may.receivedDate = QDate(2005, 5, 3);
-    may.rentAmount = money("450");
-    may.utilitiesAmount = money("20");
-    may.partial = true;
-    may.ignoreLateFee = true;
+    const PaymentRecord may = PaymentFixture::fullRecord(m_tenant, m_contract, 5);
     const qint64 mayId = RentPayments::insert(may);
     const qint64 aprilId = addPayment(m_tenant, m_contract, 4, 2005, money("500"), false);
     addPayment(addTenant(), m_contract, 4, 2005, money("1"), false);
@@ -153,7 +138,7 @@ void TestAccountCommands::paymentsPrintsTheRentHistory() {
     QCOMPARE(second.value(QStringLiteral("contractId")).toInteger(), m_contract);
     QCOMPARE(second.value(QStringLiteral("month")).toInt(), 5);
     QCOMPARE(second.value(QStringLiteral("year")).toInt(), 2005);
-    QCOMPARE(second.value(QStringLiteral("rentAmount")).toString(), QStringLiteral("450.0000"));
+    QCOMPARE(second.value(QStringLiteral("rentAmount")).toString(), QStringLiteral("450.5000"));
     QCOMPARE(second.value(QStringLiteral("utilitiesAmount")).toString(), QStringLiteral("20.0000"));
     QCOMPARE(second.value(QStringLiteral("partial")).toBool(), true);
     QCOMPARE(second.value(QStringLiteral("ignoreLateFee")).toBool(), true);
