@@ -40,6 +40,7 @@ TfrmEditRent::TfrmEditRent(QWidget* parent) : QDialog(parent) {
     ntmskRent = AccountFields::moneyField(this, QStringLiteral("ntmskRent"));
     ntmskUtilities = AccountFields::moneyField(this, QStringLiteral("ntmskUtilities"));
     lblTotal = AccountFields::amountLabel(this, QStringLiteral("lblTotal"));
+    lblTotal->setFixedWidth(ntmskRent->width());
     txtComments = new QPlainTextEdit(this);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setTabChangesFocus(true);

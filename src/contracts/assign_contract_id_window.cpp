@@ -69,6 +69,7 @@ TfrmAssignContractID::TfrmAssignContractID(ContractAssignment::Table table, QWid
     layout->addWidget(lblTenant);
     layout->addWidget(grdTenantContracts);
     layout->addWidget(lblBusy);
+    setMinimumSize(600, 420);
     resize(640, 480);
     setMaximumSize(800, 600);
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,7 +81,9 @@ TfrmMultipleContracts::TfrmMultipleContracts(const TContractMonth& month, QWidge
 }
 
 void TfrmMultipleContracts::setHeader(const QString& text) {
-    lblHeader->setText(text);
+    // The header's line breaks are carriage returns, as in the program's messages.
+    QString shown = text;
+    lblHeader->setText(shown.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TfrmMultipleContracts::SetupData() {
@@ -103,6 +106,10 @@ void TfrmMultipleContracts::fillGrid() {
         grdContracts->setColumnWidth(column,
                                      std::max(Columns[column].width, metrics.horizontalAdvance(title) + 16));
     }
+    int gridWidth = 2 * grdContracts->frameWidth() + grdContracts->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < columnCount; ++column)
+        gridWidth += grdContracts->columnWidth(column);
+    grdContracts->setMinimumWidth(gridWidth);
     for (int row = 0; row < grdContracts->rowCount(); ++row) {
         grdContracts->setItem(
             row, 0,

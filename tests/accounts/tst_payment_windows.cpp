@@ -507,7 +507,7 @@ void TestPaymentWindows::editRentAsksAmongTwoContracts() {
             QCOMPARE(
                 child<QLabel>(chooser, "lblHeader")->text(),
                 QStringLiteral("More than one contract was found for Ann Archer during the month of June, "
-                               "2005.\r\rThis rent payment was previously assigned to the contract spanning "
+                               "2005.\n\nThis rent payment was previously assigned to the contract spanning "
                                "1/1/2005 - 12/31/2005 in Birch Hall."));
             auto* contracts = child<QComboBox>(chooser, "cboContract");
             QCOMPARE(contracts->currentData().toLongLong(), m_contract); // preselected

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -116,6 +117,7 @@ void TestContractIdentityWindows::multipleContractsListsTheMonth() {
                               grid->visualItemRect(grid->item(0, 3)).center());
             QCOMPARE(contracts->currentData().toLongLong(), first);
             QVERIFY(window->width() <= 800 && window->height() <= 600);
+            QVERIFY(!grid->horizontalScrollBar()->isVisible()); // every column fits
         }();
         QTest::mouseClick(child<QPushButton>(window, "btnOK"), Qt::LeftButton);
         return window->result();
