@@ -3,12 +3,14 @@
 #include "accounts/rent_period.h"
 #include "contracts/best_contract.h"
 #include "data/connections.h"
+#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
 #include "data/transaction.h"
 
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <vector>
@@ -74,6 +76,29 @@ qint64 bestContractOf(ContractAssignment::Table table, const std::vector<Contrac
     return BestContractRule::forPeriod(spans, period.startSerial, period.endSerial);
 }
 
+// The one statement that writes a row's contract, prepared once for all rows.
+class ContractWriter {
+public:
+    ContractWriter(const QSqlDatabase& db, ContractAssignment::Table table) : m_query(db) {
+        if (!m_query.prepare(QStringLiteral("UPDATE %1 SET ContractID = ? WHERE %1ID = ?")
+                                 .arg(ContractAssignment::tableName(table))))
+            fail();
+    }
+    void write(qint64 key, qint64 contractId) {
+        m_query.bindValue(0, contractId);
+        m_query.bindValue(1, key);
+        if (!m_query.exec())
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        const QString message = m_query.lastError().databaseText();
+        throw DbError(message.isEmpty() ? m_query.lastError().text() : message);
+    }
+    QSqlQuery m_query;
+};
+
 } // namespace
 
 QString ContractAssignment::tableName(Table table) {
@@ -90,8 +115,7 @@ ContractAssignment::Result ContractAssignment::run(Table table) {
     Transaction transaction(db);
     const TenantContracts contracts = TenantContracts::read();
     const std::vector<Row> rows = readRows(db, table);
-    const QString assign =
-        QStringLiteral("UPDATE %1 SET ContractID = ? WHERE %1ID = ?").arg(tableName(table));
+    ContractWriter writer(db, table);
 
     Result result;
     QList<qint64> unassigned;
@@ -101,7 +125,7 @@ ContractAssignment::Result ContractAssignment::run(Table table) {
             continue;
         const qint64 best = bestContractOf(table, contracts.spans.value(row.tenantId), row, rentBeginDay);
         if (best > 0) {
-            Sql::exec(db, assign, {best, row.key});
+            writer.write(row.key, best);
             ++result.assigned;
         } else if (unassigned.isEmpty() || unassigned.back() != row.tenantId) {
             unassigned.append(row.tenantId);

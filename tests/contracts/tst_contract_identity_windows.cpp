@@ -4,6 +4,7 @@
 #include "contracts/multiple_contracts_dialog.h"
 #include "contracts/no_contract_dialog.h"
 #include "data/program_settings.h"
+#include "data/transaction.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -268,13 +269,20 @@ void TestContractIdentityWindows::utilitiesRunSaysProcessComplete() {
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     const qint64 contract = addContract(tenant, addProperty(), QDate(2005, 1, 1), QDate(2005, 12, 31));
     const qint64 payment = addPayment(tenant, 0, 6, 2005, money("500"), false);
+    {
+        // More rows than the grid reads at once, so that its query is still open while the assignment writes.
+        Transaction many(Connections::main());
+        for (int i = 0; i < 600; ++i)
+            addPayment(tenant, 0, 1 + i % 12, 2005, money("1"), true);
+        many.commit();
+    }
     TfrmAssignContractID window(ContractAssignment::Table::Payment);
     window.setRunByItself(true);
     window.btnRefreshClick();
     QVERIFY(!window.tlbTools->isHidden());
     QVERIFY(window.btnGo->isHidden() || !window.btnGo->isVisibleTo(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Rent Receipt Contract Assignment"));
-    QCOMPARE(window.grdRows->model()->rowCount(), 1);
+    QVERIFY(window.grdRows->model()->rowCount() >= 1);
     QCOMPARE(window.lblTenant->text(), QStringLiteral("Tenant: Archer, Ann"));
     QCOMPARE(window.grdTenantContracts->model()->rowCount(), 1);
     platform()->expectModal([](QDialog* shown) {
@@ -284,7 +292,11 @@ void TestContractIdentityWindows::utilitiesRunSaysProcessComplete() {
     platform()->showModal(&window);
     QCOMPARE(platform()->messageTexts(), QStringList{"Process complete."});
     QCOMPARE(RentPayments::find(payment)->contractId, contract);
-    QCOMPARE(window.lastResult().assigned, 1);
+    QCOMPARE(window.lastResult().assigned, 601);
+    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Payment WHERE ContractID = ?"),
+                         {contract})
+                 .toInt(),
+             601);
 }
 
 MARVANE_TEST_MAIN(TestContractIdentityWindows)
