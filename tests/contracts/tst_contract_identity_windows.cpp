@@ -293,8 +293,8 @@ void TestContractIdentityWindows::utilitiesRunSaysProcessComplete() {
     QCOMPARE(platform()->messageTexts(), QStringList{"Process complete."});
     QCOMPARE(RentPayments::find(payment)->contractId, contract);
     QCOMPARE(window.lastResult().assigned, 601);
-    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Payment WHERE ContractID = ?"),
-                         {contract})
+    QCOMPARE(Sql::scalar(Connections::main(),
+                         QStringLiteral("SELECT COUNT(*) FROM Payment WHERE ContractID = ?"), {contract})
                  .toInt(),
              601);
 }
