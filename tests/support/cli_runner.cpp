@@ -1,0 +1,33 @@
+#include "support/cli_runner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+CliRun CliRun::run(const QStringList& arguments) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
+    CliRun result;
+    if (!QFile::exists(program)) {
+        result.err = QStringLiteral("marvane-cli has not been built: ") + program;
+        return result;
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        result.err = QStringLiteral("marvane-cli did not finish");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QJsonObject CliRun::json() const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(out), qPrintable(err));
+    return document.object();
+}
