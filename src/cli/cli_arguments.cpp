@@ -6,6 +6,8 @@ struct CommandShape {
     const char* name;
     QStringList required;
     QStringList flags;
+    QStringList optional = {}; // options with a value that may be left out
+    bool writes = false;       // the command writes the main database
 };
 
 const QList<CommandShape>& commands() {
@@ -19,6 +21,15 @@ const QList<CommandShape>& commands() {
         {"rent-due-cache",
          {QStringLiteral("tenant")},
          {QStringLiteral("include-all-months"), QStringLiteral("short-month-names")}},
+        {"account", {QStringLiteral("tenant")}, {}},
+        {"payments", {QStringLiteral("tenant")}, {}},
+        {"no-contract-tenants", {}, {}},
+        {"pay",
+         {QStringLiteral("tenant"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("amount"),
+          QStringLiteral("date")},
+         {QStringLiteral("partial")},
+         {QStringLiteral("contract"), QStringLiteral("late-fee"), QStringLiteral("excess")},
+         true},
         {"backup", {QStringLiteral("to")}, {QStringLiteral("replace")}},
         {"check", {}, {}},
     };
@@ -61,7 +72,7 @@ QString checkCommand(const CliArguments& parsed) {
     if (!shape)
         return QStringLiteral("unknown command \"%1\"").arg(parsed.command);
     for (auto it = parsed.values.begin(); it != parsed.values.end(); ++it)
-        if (!shape->required.contains(it.key()))
+        if (!shape->required.contains(it.key()) && !shape->optional.contains(it.key()))
             return QStringLiteral("%1 does not take --%2").arg(parsed.command, it.key());
     for (const QString& flag : parsed.flags)
         if (!shape->flags.contains(flag))
@@ -73,6 +84,11 @@ QString checkCommand(const CliArguments& parsed) {
 }
 
 } // namespace
+
+bool CliArguments::writes() const {
+    const CommandShape* shape = findCommand(command);
+    return shape && shape->writes;
+}
 
 CliArguments CliArguments::parse(const QStringList& arguments) {
     CliArguments parsed;
@@ -116,29 +132,49 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
 }
 
 QString CliArguments::usage() {
-    return QStringLiteral("Usage: marvane-cli [--data-dir DIR] [--today YYYY-MM-DD] COMMAND [OPTIONS]\n"
-                          "\n"
-                          "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
-                          "program's settings and prints JSON. Money is written as a decimal string with\n"
-                          "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-                          "today. The main database is never written.\n"
-                          "\n"
-                          "Commands:\n"
-                          "  rent --tenant ID --month M --year Y\n"
-                          "      The tenant's contracts in the rent period with occupancy, rent, payments\n"
-                          "      and rent due.\n"
-                          "  late-fee --contract ID --month M --year Y --as-of YYYY-MM-DD\n"
-                          "      The late fee of the contract for the month as of the day.\n"
-                          "  contract-total --contract ID\n"
-                          "      The contract's total rent over its term.\n"
-                          "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
-                          "      Empties the rent-due cache, fills it for the tenant as the program does\n"
-                          "      and prints its rows.\n"
-                          "  backup --to FILE [--replace]\n"
-                          "      Writes FILE: a copy of the main database with every committed row, taken\n"
-                          "      safely while Marvane runs. An existing FILE is replaced only with\n"
-                          "      --replace, and only when it is itself a Marvane database.\n"
-                          "  check\n"
-                          "      The Database Utilities' analysis and SQLite's integrity check; exits with\n"
-                          "      status 3 when the database is damaged or a utility should be run.\n");
+    return QStringLiteral(
+        "Usage: marvane-cli [--data-dir DIR] [--today YYYY-MM-DD] COMMAND [OPTIONS]\n"
+        "\n"
+        "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
+        "program's settings and prints JSON. Money is written as a decimal string with\n"
+        "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
+        "today. Only pay writes the main database, each time in one transaction; the\n"
+        "other commands never write it.\n"
+        "\n"
+        "Commands:\n"
+        "  rent --tenant ID --month M --year Y\n"
+        "      The tenant's contracts in the rent period with occupancy, rent, payments\n"
+        "      and rent due.\n"
+        "  late-fee --contract ID --month M --year Y --as-of YYYY-MM-DD\n"
+        "      The late fee of the contract for the month as of the day.\n"
+        "  contract-total --contract ID\n"
+        "      The contract's total rent over its term.\n"
+        "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
+        "      Empties the rent-due cache, fills it for the tenant as the program does\n"
+        "      and prints its rows.\n"
+        "  account --tenant ID\n"
+        "      The tenant's account entries with the totals: charges, credits, paid and\n"
+        "      the balance (charges - credits - paid; positive means the tenant owes).\n"
+        "  payments --tenant ID\n"
+        "      The tenant's rent payments in the order of the rent history.\n"
+        "  no-contract-tenants\n"
+        "      The tenants with rent payments or account entries and no contract.\n"
+        "  pay --tenant ID --month M --year Y --amount X --date YYYY-MM-DD [--contract ID]\n"
+        "      [--partial] [--late-fee record|waive] [--excess account|none]\n"
+        "      WRITES the main database: records a rent payment for the month as the Rent\n"
+        "      page does, with the answers to its questions given as options: --contract\n"
+        "      when the tenant has several contracts in the month, --partial to record a\n"
+        "      payment below the rent due as a partial payment, --excess for a payment\n"
+        "      above the rent due (account: the excess is paid on the account; none: all\n"
+        "      of it is rent), --late-fee for a late payment (record: charge the late fee;\n"
+        "      waive: don't). A question without its answer is an error and nothing is\n"
+        "      written; answers to questions that are not asked are ignored. The payment\n"
+        "      and its account entries are written in one transaction and printed.\n"
+        "  backup --to FILE [--replace]\n"
+        "      Writes FILE: a copy of the main database with every committed row, taken\n"
+        "      safely while Marvane runs. An existing FILE is replaced only with\n"
+        "      --replace, and only when it is itself a Marvane database.\n"
+        "  check\n"
+        "      The Database Utilities' analysis and SQLite's integrity check; exits with\n"
+        "      status 3 when the database is damaged or a utility should be run.\n");
 }

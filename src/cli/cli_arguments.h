@@ -19,5 +19,7 @@ struct CliArguments {
 
     // Parses the arguments after the program name.
     static CliArguments parse(const QStringList& arguments);
+    // The command writes the main database (it is opened for writing).
+    bool writes() const;
     static QString usage();
 };

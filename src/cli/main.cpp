@@ -1,6 +1,8 @@
-// marvane-cli: the headless companion of Marvane. It answers rent questions
-// from the program's databases and settings as JSON, for scripts.
+// marvane-cli: the headless companion of Marvane. It answers rent and account
+// questions from the program's databases and settings as JSON, and records
+// rent payments, for scripts.
 
+#include "account_commands.h"
 #include "cli_arguments.h"
 #include "maintenance_cli_commands.h"
 #include "rent_commands.h"
@@ -28,13 +30,14 @@ void printError(const QString& message) {
 }
 
 // Opens the main database named by the connections file; a missing file is
-// refused rather than created, and the connection cannot write.
-void openMainDatabase() {
+// refused rather than created, and only a command that writes can write.
+void openMainDatabase(bool writable) {
     const QString path = Connections::GetDBName(Connections::MainAlias);
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
     Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
-    Sql::exec(Connections::main(), QStringLiteral("PRAGMA query_only = ON"));
+    if (!writable)
+        Sql::exec(Connections::main(), QStringLiteral("PRAGMA query_only = ON"));
 }
 
 void openCacheDatabase() {
@@ -44,13 +47,17 @@ void openCacheDatabase() {
 
 int runCommand(const CliArguments& arguments) {
     try {
-        openMainDatabase();
+        openMainDatabase(arguments.writes());
         if (arguments.command == QLatin1String("rent-due-cache"))
             openCacheDatabase();
         QString problem;
-        const QString output = MaintenanceCliCommands::handles(arguments.command)
-                                   ? MaintenanceCliCommands::run(arguments, &problem).toText()
-                                   : RentCommands::run(arguments).toText();
+        QString output;
+        if (MaintenanceCliCommands::handles(arguments.command))
+            output = MaintenanceCliCommands::run(arguments, &problem).toText();
+        else if (AccountCommands::handles(arguments.command))
+            output = AccountCommands::run(arguments).toText();
+        else
+            output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
         if (problem.isEmpty())
             return 0;

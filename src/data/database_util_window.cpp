@@ -1,6 +1,7 @@
 #include "data/database_util_window.h"
 
 #include "common/widgets/window_tool_bar.h"
+#include "contracts/assign_contract_id_window.h"
 #include "contracts/clean_contracts_window.h"
 #include "data/connections.h"
 #include "data/db_error.h"
@@ -23,17 +24,6 @@ using Utility = DatabaseAnalysis::Utility;
 const QString NeededHint = QStringLiteral("indicates utility should be run");
 const QString NotNeededHint = QStringLiteral("indicates utility does not need to be run");
 constexpr int PictureSize = 18;
-
-// The contract assignment over one table ("Payment" with no date field, or
-// "Fee" with the date field "Date"), shown modally in its run-on-open mode
-// with its table choice hidden and its list loaded. False when it was not run:
-// until the assignment window is part of the program, it runs nothing.
-bool runContractAssignment(QWidget* parent, const QString& tableName, const QString& dateFieldName) {
-    Q_UNUSED(parent);
-    Q_UNUSED(tableName);
-    Q_UNUSED(dateFieldName);
-    return false;
-}
 
 // The legend's two pictures: an exclamation mark on orange for a utility
 // that should be run, a check mark on green for one that need not be.
@@ -238,21 +228,19 @@ void TfrmDatabaseUtil::btnCleanContractsClick() {
     setIndicator(Utility::CleanContracts, false);
 }
 
-void TfrmDatabaseUtil::assignContracts(Utility utility, const QString& receipts, const QString& tableName,
-                                       const QString& dateFieldName) {
+void TfrmDatabaseUtil::assignContracts(Utility utility, const QString& receipts,
+                                       ContractAssignment::Table table) {
     if (!confirmUtility(QStringLiteral("Process of assigning contracts to ") + receipts +
                         QStringLiteral(" will now begin.  This process may take several minutes.")))
         return;
-    if (runContractAssignment(this, tableName, dateFieldName))
-        setIndicator(utility, false);
+    TfrmAssignContractID::runFromUtilities(table, this);
+    setIndicator(utility, false);
 }
 
 void TfrmDatabaseUtil::btnAssignPaymentsClick() {
-    assignContracts(Utility::AssignPayments, QStringLiteral("rent payments"), QStringLiteral("Payment"),
-                    QString());
+    assignContracts(Utility::AssignPayments, QStringLiteral("rent payments"), ContractAssignment::Table::Payment);
 }
 
 void TfrmDatabaseUtil::btnAssignFeesClick() {
-    assignContracts(Utility::AssignFees, QStringLiteral("account entries"), QStringLiteral("Fee"),
-                    QStringLiteral("Date"));
+    assignContracts(Utility::AssignFees, QStringLiteral("account entries"), ContractAssignment::Table::Fee);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/contract_assignment.h"
+
 #include "data/database_analysis.h"
 
 #include <QDialog>
@@ -35,8 +37,8 @@ private:
     QLabel* indicator(DatabaseAnalysis::Utility utility) const;
     // Asks before a utility that may take a while; true on OK.
     bool confirmUtility(const QString& text);
-    void assignContracts(DatabaseAnalysis::Utility utility, const QString& receipts, const QString& tableName,
-                         const QString& dateFieldName);
+    void assignContracts(DatabaseAnalysis::Utility utility, const QString& receipts,
+                         ContractAssignment::Table table);
 
     QWidget* createLegend();
     QWidget* createCleanContractsGroup();

@@ -2,6 +2,8 @@
 
 #include "reports/report_document.h"
 
+#include <QString>
+
 // The report output procedure that every document and delimited report goes
 // through: it checks that a program is chosen for the file (offering the
 // preferences when not), creates the report folder, asks what to do with an
@@ -16,3 +18,8 @@ enum class ReportOutcome {
 };
 
 ReportOutcome OutputReport(const ReportDocument& document);
+
+// Asks the question (information, Yes/No) that offers the program settings
+// when the spreadsheet or RTF program is not chosen or does not start; Yes
+// opens the preferences on the external applications page.
+void OfferProgramSettings(const QString& question);

@@ -1,5 +1,6 @@
 #include "../accounts/rent_fixture.h"
 #include "data/data_root.h"
+#include "support/cli_runner.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -30,11 +31,7 @@ private slots:
     void mainDatabaseIsNeverWritten();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun;
     static Run run(const QStringList& arguments);
     static QJsonObject json(const Run& result);
     // A tenant with two contracts in June 2005; returns {tenant, first contract, second contract}.
@@ -42,31 +39,11 @@ private:
 };
 
 TestCli::Run TestCli::run(const QStringList& arguments) {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
-    Run result;
-    if (!QFile::exists(program)) {
-        result.err = QStringLiteral("marvane-cli has not been built: ") + program;
-        return result;
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        result.err = QStringLiteral("marvane-cli did not finish");
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return CliRun::run(arguments);
 }
 
 QJsonObject TestCli::json(const Run& result) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(result.out),
-                 qPrintable(result.err));
-    return document.object();
+    return result.json();
 }
 
 QList<qint64> TestCli::makeJuneTenant() {
@@ -303,7 +280,8 @@ void TestCli::errors_data() {
     QTest::newRow("unreadable database") << "garbage" << (QStringList{"rent", "--tenant", "1"} + rentJune)
                                          << "is not a Marvane main database" << 1;
     QTest::newRow("no command") << "database" << QStringList{} << "no command given" << 2;
-    QTest::newRow("unknown command") << "database" << QStringList{"pay"} << "unknown command \"pay\"" << 2;
+    QTest::newRow("unknown command") << "database" << QStringList{"refund"} << "unknown command \"refund\""
+                                     << 2;
     QTest::newRow("missing option") << "database" << QStringList{"rent", "--tenant", "1"}
                                     << "rent needs --month" << 2;
     QTest::newRow("option of another command")

@@ -559,6 +559,19 @@ void TestDatabaseMaintenance::assignButtonsAskFirst() {
     QCOMPARE(env.platform.messageTexts(), QStringList{question});
     QCOMPARE(env.platform.messages.first().icon, Platform::Icon::Confirmation);
     QCOMPARE(env.platform.messages.first().buttons, int(Platform::Ok | Platform::Cancel));
+
+    // On OK the assignment runs in its own window and says so when it is done.
+    env.platform.messages.clear();
+    env.platform.expectQuestion(question, Platform::Ok);
+    bool assignmentShown = false;
+    env.platform.expectModal([&](QDialog* shown) {
+        assignmentShown = shown->windowTitle() == QStringLiteral("Rent Receipt Contract Assignment");
+        return shown->result();
+    });
+    window.findChild<QPushButton*>(button)->click();
+    QVERIFY(env.platform.scriptDone());
+    QVERIFY(assignmentShown);
+    QCOMPARE(env.platform.messageTexts(), (QStringList{question, "Process complete."}));
 }
 
 void TestDatabaseMaintenance::networkStartsTheConnectionsUtility() {
