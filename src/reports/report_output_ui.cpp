@@ -11,13 +11,6 @@
 
 namespace {
 
-// Offers the program settings after a question answered with Yes.
-void askToReviewPrograms(const QString& question) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
-}
-
 TfrmFileExists::Choice askAboutExistingFile(const QString& path) {
     TfrmFileExists dialog(path);
     platform().showModal(&dialog);
@@ -52,7 +45,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
         return ReportOutcome::NotOpened;
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
-    askToReviewPrograms(ReportOutput::notRespondingMessage(document.kind));
+    platform().offerProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
@@ -61,7 +54,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
 ReportOutcome OutputReport(const ReportDocument& document) {
     const QString program = ReportOutput::programFor(document.kind);
     if (!ReportOutput::isProgramChosen(program)) {
-        askToReviewPrograms(ReportOutput::notChosenMessage(document.kind));
+        platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
         return ReportOutcome::ProgramNotChosen;
     }
     ReportOutput::ensureReportDirectory();
