@@ -43,6 +43,7 @@ private slots:
     void datePickersKeepTheOrder();
     void typedDateIsTakenAsTyped_data();
     void typedDateIsTakenAsTyped();
+    void arrowKeysStillStepTheDate();
     void cancellingANewContractDropsItsScheduleRows();
     void savingGivesTheScheduleRowsTheContract();
     void clashWarningOpensTheTenantChartInRed();
@@ -256,6 +257,22 @@ void TestContractEditor::typedDateIsTakenAsTyped() {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused == endDate || endDate->isAncestorOf(focused));
     QCOMPARE(endDate->date(), qMax(begin.addDays(1), QDate(2006, 6, 30)));
+    editor->close();
+}
+
+// Tabbing into the date selects all of it; the arrow keys step its first part, the month.
+void TestContractEditor::arrowKeysStillStepTheDate() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    auto* beginDate = child<QDateEdit>(editor.get(), "dtpBeginDate");
+    beginDate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(beginDate, Qt::Key_Up);
+    QCOMPARE(beginDate->date(), QDate(2005, 8, 1));
     editor->close();
 }
 
