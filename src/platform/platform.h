@@ -56,6 +56,9 @@ public:
     // Opens the program's Preferences window modally on the page (after "Would
     // you like to select one now?", say); nothing when the program has none.
     void showPreferences(PreferencesPage page);
+    // Asks the question (information, Yes/No) and on Yes opens Preferences on
+    // the external programs: "Would you like to select one now?".
+    void offerProgramSettings(const QString& question);
 
     // Conveniences over ask().
     void showError(const QString& text) { ask(Icon::Error, text, Ok); }

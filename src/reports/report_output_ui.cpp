@@ -45,7 +45,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
         return ReportOutcome::NotOpened;
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
-    OfferProgramSettings(ReportOutput::notRespondingMessage(document.kind));
+    platform().offerProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
@@ -54,7 +54,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
 ReportOutcome OutputReport(const ReportDocument& document) {
     const QString program = ReportOutput::programFor(document.kind);
     if (!ReportOutput::isProgramChosen(program)) {
-        OfferProgramSettings(ReportOutput::notChosenMessage(document.kind));
+        platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
         return ReportOutcome::ProgramNotChosen;
     }
     ReportOutput::ensureReportDirectory();
@@ -79,8 +79,3 @@ ReportOutcome OutputReport(const ReportDocument& document) {
     return openInProgram(document, program, path);
 }
 
-void OfferProgramSettings(const QString& question) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
-}

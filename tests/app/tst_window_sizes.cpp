@@ -43,6 +43,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -187,9 +188,19 @@ QStringList cutTexts(const QWidget* window) {
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!shown(button, window) || button->text().isEmpty() || button->inherits("QToolButton"))
             continue;
-        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+        // A push button draws its caption inside a frame and a little padding (a flat link, less).
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        const int frame = push ? (push->isFlat() ? 4 : 8) : 0;
+        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) + frame;
         if (button->width() < needed)
             cut << QStringLiteral("button \"%1\" (%2)").arg(button->text(), name(button));
+    }
+    // Panels that fit their width: no sideways scrolling (grids are checked below).
+    for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (!shown(area, window) || area->inherits("QAbstractItemView"))
+            continue;
+        if (area->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("%1 scrolls sideways").arg(name(area));
     }
     // Grids whose columns all show, each as wide as its heading.
     for (const QTableView* grid : window->findChildren<QTableView*>()) {
