@@ -41,13 +41,9 @@ inline QProcessEnvironment environmentOf(const User& user) {
     return environment;
 }
 
-inline Run run(const QString& program, const QStringList& arguments, const User& user,
-               int timeoutMs = 120000) {
+// Starts the process and waits for it to finish (killing it after the timeout).
+inline Run finished(QProcess& process, const QString& program, const QStringList& arguments, int timeoutMs) {
     Run result;
-    QDir().mkpath(user.home);
-    QProcess process;
-    process.setProcessEnvironment(environmentOf(user));
-    process.setWorkingDirectory(user.home);
     process.start(program, arguments);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -59,6 +55,22 @@ inline Run run(const QString& program, const QStringList& arguments, const User&
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// Runs a program as the user.
+inline Run run(const QString& program, const QStringList& arguments, const User& user,
+               int timeoutMs = 120000) {
+    QDir().mkpath(user.home);
+    QProcess process;
+    process.setProcessEnvironment(environmentOf(user));
+    process.setWorkingDirectory(user.home);
+    return finished(process, program, arguments, timeoutMs);
+}
+
+// Runs a tool of this machine (cmake, dpkg-deb, a validator) as the test runs.
+inline Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = 600000) {
+    QProcess process;
+    return finished(process, program, arguments, timeoutMs);
 }
 
 // The "Name: value" lines of "marvane --check".

@@ -29,7 +29,6 @@ private slots:
 
 private:
     QStringList fieldList(const QString& field) const;
-    static Run tool(const QString& program, const QStringList& arguments);
 
     QString unpacked(const QString& relative) const {
         return m_dir.filePath(QStringLiteral("unpacked/") + relative);
@@ -42,50 +41,34 @@ private:
 namespace {
 
 bool installedPackage(const QString& name) {
-    QProcess query;
-    query.start(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), name});
-    query.waitForFinished(60000);
-    return query.exitCode() == 0 && query.readAll().contains("install ok installed");
+    const Run query =
+        runTool(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), name});
+    return query.exitCode == 0 && query.out.contains(QStringLiteral("install ok installed"));
 }
 
 } // namespace
-
-Run TestDebPackage::tool(const QString& program, const QStringList& arguments) {
-    Run result;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = program + QStringLiteral(" did not finish");
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 void TestDebPackage::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty())
         QSKIP("dpkg-deb is missing: this machine does not build Debian packages");
     QVERIFY(m_dir.isValid());
-    const Run built = tool(QStringLiteral(MARVANE_CPACK_COMMAND),
-                           {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                            QStringLiteral(MARVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
-                            m_dir.filePath(QStringLiteral("package"))});
+    const Run built = runTool(QStringLiteral(MARVANE_CPACK_COMMAND),
+                              {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                               QStringLiteral(MARVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
+                               m_dir.filePath(QStringLiteral("package"))});
     QVERIFY2(built.exitCode == 0, qPrintable(built.out + built.err));
     const QStringList packages = QDir(m_dir.filePath(QStringLiteral("package")))
                                      .entryList({QStringLiteral("marvane_*.deb")}, QDir::Files);
     QCOMPARE(packages.size(), 1);
     m_package = m_dir.filePath(QStringLiteral("package/") + packages.first());
     QCOMPARE(
-        tool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_package, unpacked(QString())}).exitCode, 0);
+        runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_package, unpacked(QString())}).exitCode,
+        0);
 }
 
 // The packages named in a field, without versions and alternatives apart.
 QStringList TestDebPackage::fieldList(const QString& field) const {
-    const Run shown = tool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_package, field});
+    const Run shown = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_package, field});
     QStringList names;
     static const QRegularExpression separator(QStringLiteral("\\s*[,|]\\s*"));
     for (const QString& entry : shown.out.trimmed().split(separator, Qt::SkipEmptyParts))
@@ -120,8 +103,8 @@ void TestDebPackage::dependsOnEveryLinkedQtLibrary_data() {
 // libqt6charts6. The libraries these link in turn come with their packages.
 void TestDebPackage::dependsOnEveryLinkedQtLibrary() {
     QFETCH(QString, program);
-    const Run linked = tool(QStringLiteral("readelf"),
-                            {QStringLiteral("-d"), unpacked(QStringLiteral("usr/bin/") + program)});
+    const Run linked = runTool(QStringLiteral("readelf"),
+                               {QStringLiteral("-d"), unpacked(QStringLiteral("usr/bin/") + program)});
     QCOMPARE(linked.exitCode, 0);
     static const QRegularExpression qtLibrary(QStringLiteral("\\(NEEDED\\).*\\[(libQt6\\w+)\\.so\\.6\\]"));
     const QStringList depends = fieldList(QStringLiteral("Depends"));
@@ -143,7 +126,7 @@ void TestDebPackage::leavesOutBuildTools() {
 }
 
 void TestDebPackage::holdsTheProgramsAndTheirFiles() {
-    const Run listed = tool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_package});
+    const Run listed = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_package});
     QCOMPARE(listed.exitCode, 0);
     for (const char* file :
          {"./usr/bin/marvane", "./usr/bin/marvane-cli", "./usr/bin/marvane-dbconfig",
@@ -170,10 +153,10 @@ void TestDebPackage::installedPackageRuns() {
         QSKIP("installing the package needs root");
     if (installedPackage(QStringLiteral("marvane")))
         QSKIP("a marvane package is installed already; the test leaves it alone");
-    const Run installed = tool(QStringLiteral("apt-get"),
-                               {QStringLiteral("install"), QStringLiteral("-y"), QStringLiteral("-q"),
-                                QStringLiteral("--no-install-recommends"), QStringLiteral("-o"),
-                                QStringLiteral("DPkg::Lock::Timeout=600"), m_package});
+    const Run installed = runTool(QStringLiteral("apt-get"),
+                                  {QStringLiteral("install"), QStringLiteral("-y"), QStringLiteral("-q"),
+                                   QStringLiteral("--no-install-recommends"), QStringLiteral("-o"),
+                                   QStringLiteral("DPkg::Lock::Timeout=600"), m_package});
     QVERIFY2(installed.exitCode == 0, qPrintable(installed.out + installed.err));
 
     const User fresh{m_dir.filePath(QStringLiteral("installed-user"))};
@@ -182,9 +165,9 @@ void TestDebPackage::installedPackageRuns() {
     const bool started = !QTest::currentTestFailed();
 
     const Run removed =
-        tool(QStringLiteral("apt-get"),
-             {QStringLiteral("remove"), QStringLiteral("-y"), QStringLiteral("-q"), QStringLiteral("-o"),
-              QStringLiteral("DPkg::Lock::Timeout=600"), QStringLiteral("marvane")});
+        runTool(QStringLiteral("apt-get"),
+                {QStringLiteral("remove"), QStringLiteral("-y"), QStringLiteral("-q"), QStringLiteral("-o"),
+                 QStringLiteral("DPkg::Lock::Timeout=600"), QStringLiteral("marvane")});
     QVERIFY(started);
     QVERIFY2(answered.exitCode == 0 && answered.out.startsWith(QStringLiteral("Usage: marvane-cli")),
              qPrintable(answered.out + answered.err));

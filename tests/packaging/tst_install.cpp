@@ -73,13 +73,10 @@ QMap<QString, QString> TestInstall::desktopEntry(const QString& path) {
 
 void TestInstall::initTestCase() {
     QVERIFY(m_dir.isValid());
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(MARVANE_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(MARVANE_BUILD_DIR), QStringLiteral("--prefix"),
-                   m_dir.filePath(QStringLiteral("prefix"))});
-    QVERIFY(install.waitForFinished(300000));
-    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    const Run install = runTool(QStringLiteral(MARVANE_CMAKE_COMMAND),
+                                {QStringLiteral("--install"), QStringLiteral(MARVANE_BUILD_DIR),
+                                 QStringLiteral("--prefix"), m_dir.filePath(QStringLiteral("prefix"))});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
 }
 
 void TestInstall::installedFiles_data() {
@@ -126,12 +123,11 @@ void TestInstall::menuEntryStartsTheProgram() {
 
     const QString program = validator(QStringLiteral("desktop-file-validate"));
     QVERIFY(!program.isEmpty());
-    QProcess validate;
-    validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(program, {path});
-    QVERIFY(validate.waitForFinished(60000));
-    const QByteArray output = validate.readAll();
-    QVERIFY2(validate.exitCode() == 0 && output.trimmed().isEmpty(), output.constData());
+    // It warns on standard output and still exits with 0.
+    const Run validated = runTool(program, {path});
+    QVERIFY2(validated.exitCode == 0 && validated.out.trimmed().isEmpty() &&
+                 validated.err.trimmed().isEmpty(),
+             qPrintable(validated.out + validated.err));
 }
 
 void TestInstall::metainfoNamesTheMenuEntry() {
@@ -145,11 +141,8 @@ void TestInstall::metainfoNamesTheMenuEntry() {
 
     const QString program = validator(QStringLiteral("appstreamcli"));
     QVERIFY(!program.isEmpty());
-    QProcess validate;
-    validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(program, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
-    QVERIFY(validate.waitForFinished(60000));
-    QVERIFY2(validate.exitCode() == 0, validate.readAll().constData());
+    const Run validated = runTool(program, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+    QVERIFY2(validated.exitCode == 0, qPrintable(validated.out + validated.err));
 }
 
 void TestInstall::programStartsOnTheUsersFolders_data() {
