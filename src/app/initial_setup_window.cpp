@@ -409,12 +409,16 @@ void TfrmInitialSetup::propertyNameEdited(const QString& text) {
     m_data.tblBuilding->setField(QStringLiteral("Name"), text);
 }
 
-// A property is saved only together with its owner: until one is chosen the
-// typed name waits in the record being edited.
-void TfrmInitialSetup::postPropertyName() {
+// A property is saved only with its name and its owner: until both are given
+// the one entered waits in the record being edited.
+bool TfrmInitialSetup::propertyIsComplete() const {
     const TableCursor& building = *m_data.tblBuilding;
-    if (building.state() == TableCursor::State::Browse ||
-        building.fieldValue(QStringLiteral("LandlordID")).toLongLong() == 0)
+    return !building.text(QStringLiteral("Name")).isEmpty() &&
+           building.fieldValue(QStringLiteral("LandlordID")).toLongLong() != 0;
+}
+
+void TfrmInitialSetup::postPropertyName() {
+    if (m_data.tblBuilding->state() == TableCursor::State::Browse || !propertyIsComplete())
         return;
     DbAction::run([&] { m_data.tblBuilding->post(); }, [&] { m_data.tblBuilding->cancel(); });
 }
@@ -450,7 +454,8 @@ void TfrmInitialSetup::writeOwner(qint64 landlordId) {
         [&] {
             beginPropertyEdit();
             m_data.tblBuilding->setField(QStringLiteral("LandLordID"), landlordId);
-            m_data.tblBuilding->post();
+            if (propertyIsComplete())
+                m_data.tblBuilding->post();
         },
         [&] { m_data.tblBuilding->cancel(); });
 }
@@ -481,22 +486,25 @@ void TfrmInitialSetup::move(int direction) {
         writeRole(m_managerOnly->isChecked() ? ManagerOnly : OwnerManager);
         FillOwnerList();
     }
-    if (page == PropertyPage && direction > 0) {
-        if (!leavePropertyPage())
-            return;
-        if (m_data.tblBuilding->text(QStringLiteral("Name")).isEmpty()) {
-            platform().showInformation(
-                QStringLiteral("Please enter the name of your rental property before proceeding"));
-            m_propertyName->setFocus();
-            return;
-        }
-    }
+    // The name comes first, so that a property without one is never written;
+    // it is asked for again if the property dialog emptied it.
+    if (page == PropertyPage && direction > 0 &&
+        (refuseUnnamedProperty() || !leavePropertyPage() || refuseUnnamedProperty()))
+        return;
     const int next = page + direction;
     if (next < 0 || next >= m_pages->count()) {
         done(QDialog::Accepted);
         return;
     }
     showPage(next);
+}
+
+bool TfrmInitialSetup::refuseUnnamedProperty() {
+    if (!m_data.tblBuilding->text(QStringLiteral("Name")).isEmpty())
+        return false;
+    platform().showInformation(QStringLiteral("Please enter the name of your rental property before proceeding"));
+    m_propertyName->setFocus();
+    return true;
 }
 
 // Saves the property with its owner and opens the property dialog on it;

@@ -74,6 +74,9 @@ private:
     void writeRole(int typeCode);
     void propertyNameEdited(const QString& text);
     void postPropertyName();
+    bool propertyIsComplete() const;
+    // Says that the property needs a name, when it has none.
+    bool refuseUnnamedProperty();
     void beginPropertyEdit();
     void FillOwnerList();
     qint64 selectedOwnerId() const;

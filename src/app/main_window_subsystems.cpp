@@ -8,6 +8,7 @@
 #include "app/main_tenant_context.h"
 #include "app/main_window.h"
 #include "app/tenant_browser.h"
+#include "app/tenant_grid.h"
 #include "app/tenant_pane.h"
 #include "contracts/contract_commands_ui.h"
 #include "data/data_module.h"
@@ -38,6 +39,9 @@ void TfrmMain::connectSubsystems() {
     connect(m_tenantPane->btnNewTenant, &QPushButton::clicked, this, trigger(newTenant));
     connect(m_tenantPane->btnEditTenant, &QPushButton::clicked, this, trigger(editTenant));
     connect(m_tenantPane->btnDeleteTenant, &QPushButton::clicked, this, trigger(deleteTenant));
+    // Enter and Delete on the tenant list do what its buttons do.
+    connect(m_tenantPane->grdTenant, &TenantGrid::editRequested, this, trigger(editTenant));
+    connect(m_tenantPane->grdTenant, &TenantGrid::deleteRequested, this, trigger(deleteTenant));
     m_tenantPane->btnNewTenant->setEnabled(m_commandRegistry.contains(newTenant));
     connect(m_tenantBrowser, &TenantBrowser::addTenantRequested, this, trigger(newTenant));
     connect(m_tenantBrowser, &TenantBrowser::editTenantRequested, this, trigger(editTenant));

@@ -267,8 +267,9 @@ int TfrmPreferences::showOnPage(Page page) {
 
 void TfrmPreferences::FormActivate() {
     const ProgramSettings& settings = programSettings();
-    ntmskDisplayDays->setNumericValue(settings.DisplayDays);
-    ntmskAutomaticBackups->setNumericValue(settings.AutomaticBackups);
+    // Shown as stored: a number outside its range is refused by "&OK", not changed unseen.
+    ntmskDisplayDays->showStoredValue(settings.DisplayDays);
+    ntmskAutomaticBackups->showStoredValue(settings.AutomaticBackups);
     cboRentBeginDay->setCurrentIndex(qBound(0, settings.RentBeginDay - 1, cboRentBeginDay->count() - 1));
     txtLatestYear->setText(QString::number(settings.LatestYear));
     txtRTFEditor->setText(settings.RTFEditor);
@@ -288,12 +289,31 @@ void TfrmPreferences::FormActivate() {
 }
 
 void TfrmPreferences::btnOKClick() {
-    if (!newestContractIsValid())
+    if (!numbersInRange() || !newestContractIsValid())
         return;
     storeDisplayDays();
     storeRemainingFields();
     programSettings().setSpreadsheetExtensions(programSettings().SpreadsheetExtensionsText);
     accept();
+}
+
+// The day count and the backups to keep must lie in their ranges; the window
+// stays open on the General page otherwise.
+bool TfrmPreferences::numbersInRange() {
+    const QList<QPair<TVornMask*, QString>> fields{
+        {ntmskDisplayDays, QStringLiteral("Tenant filter display days")},
+        {ntmskAutomaticBackups, QStringLiteral("Daily automatic backups to keep")}};
+    for (const auto& [field, caption] : fields) {
+        if (field->inRange())
+            continue;
+        platform().showWarning(caption + QStringLiteral(" must be a whole number from ") +
+                               QString::number(field->minimumValue()) + QStringLiteral(" to ") +
+                               QString::number(field->maximumValue()) + QLatin1Char('.'));
+        PageControl1->setCurrentIndex(General);
+        field->setFocus();
+        return false;
+    }
+    return true;
 }
 
 // The newest contract year must be a whole number; the window stays open otherwise.

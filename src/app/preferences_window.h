@@ -88,6 +88,7 @@ private:
     void browseForProgram(QLineEdit* field);
     void findProgram(const ProgramSearch& search, bool ask);
     QString searchPrograms(const QStringList& extensions) const;
+    bool numbersInRange();
     bool newestContractIsValid();
     void storeDisplayDays();
     void storeRemainingFields();

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 #include <array>
 
@@ -70,6 +71,20 @@ void TenantGrid::currentRowChanged(const QModelIndex& current) {
     if (m_showing || !current.isValid())
         return;
     emit tenantRowChosen(m_model->tenantRow(current.row()));
+}
+
+void TenantGrid::keyPressEvent(QKeyEvent* event) {
+    const bool onRow =
+        currentIndex().isValid() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (onRow && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit editRequested();
+        return;
+    }
+    if (onRow && event->key() == Qt::Key_Delete) {
+        emit deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TenantGrid::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,9 @@ class TenantGridModel;
 // whole rows, sorted by last name; typing jumps to a last name. It tells which
 // row of the tenant list the user chose and shows the list's current row as
 // its selection. The columns keep their widths while the pane has room for
-// them; in a narrower pane they share its width, so that all four show.
+// them; in a narrower pane they share its width, so that all four show. Enter
+// asks to edit the selected tenant and Delete to send it to the recycle bin,
+// as the pane's buttons do.
 class TenantGrid : public QTableView {
     Q_OBJECT
 public:
@@ -30,9 +32,14 @@ signals:
     void tenantRowChosen(int tenantRow);
     // A double-click on a row.
     void rowDoubleClicked();
+    // Enter on a row.
+    void editRequested();
+    // Delete on a row.
+    void deleteRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void currentRowChanged(const QModelIndex& current);

@@ -2,6 +2,7 @@
 
 #include "common/regional.h"
 #include "common/serial_date.h"
+#include "contracts/contract_unit.h"
 #include "data/connections.h"
 #include "data/sql.h"
 
@@ -81,7 +82,7 @@ ContractChartData ContractChartData::build(const ContractChartInput& input, int 
         contract.ssRent = Money::fromDb(rows.value(5));
         contract.fwRent = Money::fromDb(rows.value(6));
         contract.forSale = rows.value(7).toInt() != 0;
-        contract.bedroom = rows.value(8).toString();
+        contract.bedroom = bedroomTypeName(rows.value(2).toInt());
         chart.contracts.append(contract);
     }
 

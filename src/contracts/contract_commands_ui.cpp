@@ -39,8 +39,13 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
     connect(&page, &ContractPage::deleteContractClicked, this, &ContractCommands::DeleteContract);
     connect(&page, &ContractPage::graphContractClicked, this, &ContractCommands::GraphContract);
 
-    // The list may already show a tenant.
-    DbAction::run([&] { SetupContractTab(context.tenants().selectedTenantId()); });
+    DbAction::run([&] {
+        // Schedule rows without a contract were being typed when an earlier
+        // version of the program stopped; no contract may take them.
+        ContractSchedule::removeUnassignedRows();
+        // The list may already show a tenant.
+        SetupContractTab(context.tenants().selectedTenantId());
+    });
 }
 
 QString ContractCommands::inactivePropertyMessage() {
@@ -208,8 +213,6 @@ void ContractCommands::NewContract() {
             connect(&editor, &TfrmEditContract::rentalsWindowRequested, this,
                     [this] { m_context.showRentalsWindow(); });
             platform().showModal(&editor);
-            // However the editor was closed, rows of an unsaved contract do not stay.
-            ContractSchedule::removeUnassignedRows();
             if (!editor.saved()) {
                 cursor.cancel();
                 return;
@@ -254,11 +257,8 @@ void ContractCommands::EditContract() {
                     [this] { m_context.showRentalsWindow(); });
             cursor.edit();
             platform().showModal(&editor);
-            ContractSchedule::removeUnassignedRows();
             if (!editor.saved()) {
                 cursor.cancel();
-                // Schedule rows changed in the grid stay changed: show them.
-                showSelectedContract();
                 return;
             }
             saved = true;

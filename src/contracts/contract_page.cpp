@@ -5,6 +5,7 @@
 #include "common/widgets/button_caption.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/money_display.h"
+#include "contracts/contract_unit.h"
 #include "data/dataset.h"
 
 #include <QCheckBox>
@@ -328,7 +329,7 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
                                   : QStringLiteral("This contract was transferred from ") + transferredFrom);
     m_lblProperty->setText(c.text(QStringLiteral("BuildingName")));
     m_lblUnit->setText(c.text(QStringLiteral("UnitName")));
-    m_lblBedroom->setText(c.text(QStringLiteral("BedroomTypeName")));
+    m_lblBedroom->setText(bedroomTypeName(c.integer(QStringLiteral("BedroomType"))));
     m_lblParking->setText(c.flag(QStringLiteral("ProvideOffStreetParking"))
                               ? QStringLiteral("This rental provides one off-street parking space.")
                               : QStringLiteral("No off-street parking is provided."));

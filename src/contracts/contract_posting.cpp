@@ -21,16 +21,14 @@ void markVacancyStale(const TableCursor& contracts) {
 
 } // namespace
 
-qint64 PostContract(TableCursor& contracts, const ContractRecord& r) {
+qint64 PostContract(TableCursor& contracts, const ContractRecord& r, const QList<ContractSchedule::Row>& schedule) {
     Transaction transaction(contracts.database());
     contracts.setField(QStringLiteral("HasBeenViewed"), yesNo(false));
     const QVariantMap fields = r.toFields();
     for (auto field = fields.begin(); field != fields.end(); ++field)
         contracts.setField(field.key(), field.value());
     const qint64 contractId = contracts.post();
-    Sql::exec(contracts.database(),
-              QStringLiteral("UPDATE ContractComplexRent SET ContractID = ? WHERE ContractID IS NULL"),
-              {contractId});
+    ContractSchedule::replaceRows(contracts.database(), contractId, schedule);
     markVacancyStale(contracts);
     transaction.commit();
     return contractId;

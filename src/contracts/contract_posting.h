@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/contract_record.h"
+#include "contracts/contract_schedule.h"
 
 class TableCursor;
 
@@ -10,10 +11,11 @@ class TableCursor;
 namespace ContractPosting {
 
 // PostContract: writes the record into the cursor's row (which is being
-// inserted or edited), with HasBeenViewed cleared, posts it, gives every
-// unassigned schedule row the contract's key and marks the vacancy figures
-// stale. Returns the contract's key.
-qint64 PostContract(TableCursor& contracts, const ContractRecord& record);
+// inserted or edited), with HasBeenViewed cleared, posts it, makes the
+// contract's complex schedule exactly `schedule` and marks the vacancy
+// figures stale. Returns the contract's key.
+qint64 PostContract(TableCursor& contracts, const ContractRecord& record,
+                    const QList<ContractSchedule::Row>& schedule);
 
 // Deletes the contract and its schedule rows; payments and account entries
 // that refer to it are kept. False when the cursor does not hold the contract.

@@ -68,8 +68,11 @@ ContractRecord ContractRecord::fromFields(const QVariantMap& fields) {
     record.ssRent = money("SSRent");
     record.fwRent = money("FWRent");
     record.complex = flag("Complex");
-    record.rentDueDay = number("RentDueDay");
-    record.gracePeriodDays = number("GracePeriodDays");
+    // An empty due day or grace period keeps the terms of a new contract.
+    if (!fields.value(QStringLiteral("RentDueDay")).isNull())
+        record.rentDueDay = number("RentDueDay");
+    if (!fields.value(QStringLiteral("GracePeriodDays")).isNull())
+        record.gracePeriodDays = number("GracePeriodDays");
     record.lateFee = money("LateFee");
     record.dailyLateFee = money("DailyLateFee");
     record.gas = flag("Gas");

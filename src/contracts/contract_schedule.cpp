@@ -7,51 +7,45 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace ContractSchedule {
 
+namespace {
+
+void insertRow(const QSqlDatabase& db, qint64 contractId, const Row& row) {
+    Sql::exec(db,
+              QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (?, ?, ?)"),
+              {contractId, SerialDate::toDb(row.dueDate), row.rentAmount.toDb()});
+}
+
+} // namespace
+
 QList<Row> rows(qint64 contractId) {
-    QSqlQuery query =
-        contractId == 0
-            ? Sql::exec(Connections::main(),
-                        QStringLiteral("SELECT rowid, DueDate, RentAmount FROM ContractComplexRent "
-                                       "WHERE ContractID IS NULL ORDER BY DueDate, rowid"))
-            : Sql::exec(Connections::main(),
-                        QStringLiteral("SELECT rowid, DueDate, RentAmount FROM ContractComplexRent "
-                                       "WHERE ContractID = ? ORDER BY DueDate, rowid"),
-                        {contractId});
+    QSqlQuery query = Sql::exec(Connections::main(),
+                                QStringLiteral("SELECT DueDate, RentAmount FROM ContractComplexRent "
+                                               "WHERE ContractID = ? ORDER BY DueDate, rowid"),
+                                {contractId});
     QList<Row> list;
     while (query.next())
-        list.append(
-            {query.value(0).toLongLong(), SerialDate::fromDb(query.value(1)), Money::fromDb(query.value(2))});
+        list.append({SerialDate::fromDb(query.value(0)), Money::fromDb(query.value(1))});
     return list;
 }
 
-qint64 addRow(qint64 contractId, const QDate& dueDate, Money rentAmount) {
-    QSqlQuery query = Sql::exec(
-        Connections::main(),
-        QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (?, ?, ?)"),
-        {contractId == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(contractId),
-         SerialDate::toDb(dueDate), rentAmount.toDb()});
-    return query.lastInsertId().toLongLong();
+void sortByDueDate(QList<Row>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.dueDate < b.dueDate; });
 }
 
-void updateRow(qint64 rowId, const QDate& dueDate, Money rentAmount) {
-    Sql::exec(Connections::main(),
-              QStringLiteral("UPDATE ContractComplexRent SET DueDate = ?, RentAmount = ? WHERE rowid = ?"),
-              {SerialDate::toDb(dueDate), rentAmount.toDb(), rowId});
+void addRow(qint64 contractId, const QDate& dueDate, Money rentAmount) {
+    insertRow(Connections::main(), contractId, {dueDate, rentAmount});
 }
 
-void removeRow(qint64 rowId) {
-    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM ContractComplexRent WHERE rowid = ?"),
-              {rowId});
-}
-
-void restoreRows(qint64 contractId, const QList<Row>& rows) {
-    Transaction transaction(Connections::main());
-    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM ContractComplexRent WHERE ContractID = ?"),
-              {contractId});
+void replaceRows(const QSqlDatabase& db, qint64 contractId, const QList<Row>& rows) {
+    Transaction transaction(db);
+    Sql::exec(db, QStringLiteral("DELETE FROM ContractComplexRent WHERE ContractID = ?"), {contractId});
     for (const Row& row : rows)
-        addRow(contractId, row.dueDate, row.rentAmount);
+        insertRow(db, contractId, row);
     transaction.commit();
 }
 

@@ -4,29 +4,32 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 
 // The complex rent schedule of a contract (table ContractComplexRent): one
-// amount due on one date per row. Rows entered for a contract that is still
-// being written carry no ContractID until the contract is saved. Database
-// failures raise DbError.
+// amount due on one date per row. The contract editor keeps the rows being
+// typed to itself and writes them with the contract, so every stored row
+// belongs to a written contract. Database failures raise DbError.
 namespace ContractSchedule {
 
 struct Row {
-    qint64 rowId = 0;
     QDate dueDate;
     Money rentAmount;
+
+    bool operator==(const Row&) const = default;
 };
 
-// The rows of a contract (contractId 0: the unassigned rows), by due date.
+// The rows of a written contract, by due date.
 QList<Row> rows(qint64 contractId);
-// Appends a row (contractId 0: unassigned) and returns its row id.
-qint64 addRow(qint64 contractId, const QDate& dueDate, Money rentAmount);
-void updateRow(qint64 rowId, const QDate& dueDate, Money rentAmount);
-void removeRow(qint64 rowId);
-// Puts back the rows a contract had (its editor was cancelled): the
-// contract's rows become exactly these, in one transaction.
-void restoreRows(qint64 contractId, const QList<Row>& rows);
-// Deletes every row without a ContractID (those of a contract never saved).
+// Sorts rows by due date; rows of one date keep their order.
+void sortByDueDate(QList<Row>& rows);
+// Appends a row to a written contract.
+void addRow(qint64 contractId, const QDate& dueDate, Money rentAmount);
+// Makes the contract's rows exactly these. Runs inside the caller's
+// transaction when there is one (the contract's own post), else in its own.
+void replaceRows(const QSqlDatabase& db, qint64 contractId, const QList<Row>& rows);
+// Deletes every row without a ContractID: the rows of a contract that was
+// being written when an earlier version of the program stopped. Run at start.
 void removeUnassignedRows();
 // The number of rows without a ContractID.
 int unassignedRowCount();

@@ -18,6 +18,10 @@ QString bedroomTypeText(int bedroomType) {
     }
 }
 
+QString bedroomTypeName(int bedroomType) {
+    return bedroomType == 0 ? QStringLiteral("No Bedrooms") : bedroomTypeText(bedroomType);
+}
+
 ContractUnit ContractUnit::load(qint64 unitId) {
     ContractUnit unit;
     QSqlQuery row =

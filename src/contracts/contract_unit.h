@@ -48,3 +48,7 @@ struct ContractUnit {
 
 // The text of a bedroom type in the editor's drop-down; empty for type 0.
 QString bedroomTypeText(int bedroomType);
+// The bed a contract lets, named as the editor names it, on the Contract page,
+// the chart and wherever a contract is shown: "Private Room (1 bed)" ...;
+// "No Bedrooms" for type 0.
+QString bedroomTypeName(int bedroomType);

@@ -14,6 +14,7 @@
 #include "contracts/contract_validation.h"
 #include "data/dataset.h"
 #include "data/program_settings.h"
+#include "data/season.h"
 #include "data/table_cursor.h"
 #include "platform/platform.h"
 
@@ -217,9 +218,15 @@ QWidget* TfrmEditContract::buildTerm() {
     m_pnlRents->setObjectName(QStringLiteral("pnlRents"));
     auto* rents = new QGridLayout(m_pnlRents);
     rents->setContentsMargins(0, 0, 0, 0);
-    rents->addWidget(label(m_pnlRents, QStringLiteral("S/S Rent")), 0, 0);
+    QLabel* ssCaption = label(m_pnlRents, QStringLiteral("S/S Rent"));
+    QLabel* fwCaption = label(m_pnlRents, QStringLiteral("F/W Rent"));
+    for (QWidget* ss : {static_cast<QWidget*>(ssCaption), static_cast<QWidget*>(m_ntmskSSRent)})
+        ss->setToolTip(Season::termRentTip(QStringLiteral("SS")));
+    for (QWidget* fw : {static_cast<QWidget*>(fwCaption), static_cast<QWidget*>(m_ntmskFWRent)})
+        fw->setToolTip(Season::termRentTip(QStringLiteral("FW")));
+    rents->addWidget(ssCaption, 0, 0);
     rents->addWidget(m_ntmskSSRent, 0, 1);
-    rents->addWidget(label(m_pnlRents, QStringLiteral("F/W Rent")), 1, 0);
+    rents->addWidget(fwCaption, 1, 0);
     rents->addWidget(m_ntmskFWRent, 1, 1);
     rents->setColumnStretch(2, 1);
 
@@ -409,6 +416,7 @@ void TfrmEditContract::fillBedrooms() {
         m_bedroomTypes << bedroom.type;
     }
     m_cboBedroom->setCurrentIndex(m_bedroomTypes.isEmpty() ? -1 : 0);
+    m_storedBedroomType = 0;
     m_filling = false;
     // Without bedrooms the drop-down gives way to the link to the rentals window.
     const bool none = m_bedroomTypes.isEmpty() && m_unit.unitId != 0;
@@ -418,7 +426,11 @@ void TfrmEditContract::fillBedrooms() {
 
 int TfrmEditContract::chosenBedroomType() const {
     const int index = m_cboBedroom->currentIndex();
-    return index >= 0 && index < m_bedroomTypes.size() ? m_bedroomTypes[index] : 0;
+    return index >= 0 && index < m_bedroomTypes.size() ? m_bedroomTypes[index] : m_storedBedroomType;
+}
+
+bool TfrmEditContract::bedroomIsOffered() const {
+    return m_bedroomTypes.isEmpty() ? chosenBedroomType() == 0 : m_cboBedroom->currentIndex() >= 0;
 }
 
 void TfrmEditContract::applyUnitDefaults() {
@@ -439,10 +451,12 @@ void TfrmEditContract::applyUnitDefaults() {
                                     {QStringLiteral("UtilitiesTenant"), flag(m_unit.utilitiesTenant)}});
 }
 
-// Family contracts may have no grace period; all others have at least five days.
+// Family contracts may have no grace period; all others have at least five
+// days. The days shown follow the property chosen.
 void TfrmEditContract::applyGraceMinimum() {
     const bool family = m_properties.flag(QStringLiteral("FamilyContract"));
     m_ntmskGracePeriod->setMinimumValue(family ? 0 : 5);
+    m_ntmskGracePeriod->setNumericValue(m_ntmskGracePeriod->numericValue());
 }
 
 void TfrmEditContract::cboPropertyChange() {
@@ -525,9 +539,8 @@ void TfrmEditContract::prepareNew(const QDate& programStart) {
     fresh.depositPaidDate = today;
     m_binding.load(fresh.toFields());
     rdoRentClick();
-    // Rows left behind by a contract that was never saved do not belong to this one.
-    ContractSchedule::removeUnassignedRows();
     applyUnitDefaults();
+    m_schedule.clear();
     loadSchedule();
 }
 
@@ -536,15 +549,17 @@ void TfrmEditContract::loadContract(qint64 contractId, const ContractRecord& r) 
     m_pendingComment = r.forSaleComment;
     selectProperty(r.buildingId);
     selectUnit(r.unitId);
-    const int bedroom = m_bedroomTypes.indexOf(r.bedroomType);
-    if (bedroom >= 0)
-        m_cboBedroom->setCurrentIndex(bedroom);
+    // A bedroom type the unit no longer has stays the contract's until the
+    // user chooses another; "&OK" asks for one.
+    m_cboBedroom->setCurrentIndex(int(m_bedroomTypes.indexOf(r.bedroomType)));
+    m_storedBedroomType = r.bedroomType;
+    // Stored values show as they are, in range or not; "&OK" checks them.
     m_binding.load(r.toFields());
     // An empty contract date shows today, an empty deposit date the begin date.
     m_dtpContractDate->setDate(r.contractDate.isValid() ? r.contractDate : CurrentDate());
     m_dtpDepositDate->setDate(r.depositPaidDate.isValid() ? r.depositPaidDate : r.beginDate);
     rdoRentClick();
-    m_scheduleAtOpen = ContractSchedule::rows(contractId);
+    m_schedule = ContractSchedule::rows(contractId);
     loadSchedule();
 }
 
@@ -576,18 +591,12 @@ void TfrmEditContract::rdoRentClick() {
     m_pnlRents->setVisible(!complex);
 }
 
-qint64 TfrmEditContract::scheduleContractId() const {
-    return m_mode == Mode::New ? 0 : m_contractId;
-}
-
 void TfrmEditContract::loadSchedule() {
     m_filling = true;
-    const QList<ContractSchedule::Row> rows = ContractSchedule::rows(scheduleContractId());
-    m_grdComplexRent->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        auto* due = new QTableWidgetItem(Regional::formatShortDate(rows[row].dueDate));
-        due->setData(Qt::UserRole, rows[row].rowId);
-        auto* rent = new QTableWidgetItem(MoneyDisplay::text(rows[row].rentAmount));
+    m_grdComplexRent->setRowCount(int(m_schedule.size()));
+    for (int row = 0; row < m_schedule.size(); ++row) {
+        auto* due = new QTableWidgetItem(Regional::formatShortDate(m_schedule[row].dueDate));
+        auto* rent = new QTableWidgetItem(MoneyDisplay::text(m_schedule[row].rentAmount));
         rent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grdComplexRent->setItem(row, 0, due);
         m_grdComplexRent->setItem(row, 1, rent);
@@ -595,42 +604,37 @@ void TfrmEditContract::loadSchedule() {
     m_filling = false;
 }
 
-void TfrmEditContract::scheduleItemChanged(int row, int column) {
-    if (m_filling)
+// The grid's rows are the editor's schedule in the same order.
+void TfrmEditContract::scheduleItemChanged(int row) {
+    if (m_filling || row < 0 || row >= m_schedule.size())
         return;
     QTableWidgetItem* due = m_grdComplexRent->item(row, 0);
     QTableWidgetItem* rent = m_grdComplexRent->item(row, 1);
     if (!due || !rent)
         return;
-    DbAction::run([&] {
-        const QDate dueDate = Regional::parseShortDate(due->text());
-        const std::optional<Money> amount = Money::parse(rent->text());
-        // Text that is no date or no amount is not stored; the grid shows the row as it was.
-        if (dueDate.isValid() && amount)
-            ContractSchedule::updateRow(due->data(Qt::UserRole).toLongLong(), dueDate, *amount);
-        Q_UNUSED(column);
-        loadSchedule();
-    });
+    const QDate dueDate = Regional::parseShortDate(due->text());
+    const std::optional<Money> amount = Money::parse(rent->text());
+    // Text that is no date or no amount is not taken; the grid shows the row as it was.
+    if (dueDate.isValid() && amount) {
+        m_schedule[row] = {dueDate, *amount};
+        ContractSchedule::sortByDueDate(m_schedule);
+    }
+    loadSchedule();
 }
 
 void TfrmEditContract::btnInsertRentClick() {
-    DbAction::run([&] {
-        const QList<ContractSchedule::Row> rows = ContractSchedule::rows(scheduleContractId());
-        const QDate due = rows.isEmpty() ? m_dtpBeginDate->date() : rows.last().dueDate.addMonths(1);
-        ContractSchedule::addRow(scheduleContractId(), due, Money());
-        loadSchedule();
-        m_grdComplexRent->setCurrentCell(m_grdComplexRent->rowCount() - 1, 1);
-    });
+    const QDate due = m_schedule.isEmpty() ? m_dtpBeginDate->date() : m_schedule.last().dueDate.addMonths(1);
+    m_schedule.append({due, Money()});
+    loadSchedule();
+    m_grdComplexRent->setCurrentCell(m_grdComplexRent->rowCount() - 1, 1);
 }
 
 void TfrmEditContract::btnDeleteRentClick() {
     const int row = m_grdComplexRent->currentRow();
-    if (row < 0 || !m_grdComplexRent->item(row, 0))
+    if (row < 0 || row >= m_schedule.size())
         return;
-    DbAction::run([&] {
-        ContractSchedule::removeRow(m_grdComplexRent->item(row, 0)->data(Qt::UserRole).toLongLong());
-        loadSchedule();
-    });
+    m_schedule.removeAt(row);
+    loadSchedule();
 }
 
 // ---------------------------------------------------------------------------
@@ -658,7 +662,7 @@ bool TfrmEditContract::passesChecks(const ContractRecord& r) {
     proposal.excludedContract = m_mode == Mode::New ? 0 : m_contractId;
     proposal.buildingId = r.buildingId;
     proposal.unitId = r.unitId;
-    proposal.bedroomChosen = m_bedroomTypes.isEmpty() || m_cboBedroom->currentIndex() >= 0;
+    proposal.bedroomChosen = bedroomIsOffered();
     proposal.bedroomType = r.bedroomType;
     proposal.bedroomText = m_cboBedroom->currentText();
     proposal.propertyName = m_cboProperty->currentText();
@@ -701,13 +705,34 @@ bool TfrmEditContract::passesChecks(const ContractRecord& r) {
     return true;
 }
 
+// A number outside its field's range (a stored one, or one left by another
+// property's rules) is refused with the range it must lie in.
+bool TfrmEditContract::numbersInRange() {
+    struct Field {
+        TVornMask* mask;
+        QString what;
+    };
+    const QList<Field> fields{
+        {m_ntmskRentDueDay, QStringLiteral("Please enter the day of the month the rent is due, from %1 to %2.")},
+        {m_ntmskGracePeriod, QStringLiteral("Please enter a grace period of %1 to %2 days.")}};
+    for (const Field& field : fields) {
+        if (field.mask->inRange())
+            continue;
+        platform().showInformation(
+            field.what.arg(field.mask->minimumValue()).arg(field.mask->maximumValue()));
+        field.mask->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfrmEditContract::btnOKClick() {
     const ContractRecord r = record();
     bool written = false;
     DbAction::run([&] {
-        if (!passesChecks(r))
+        if (!numbersInRange() || !passesChecks(r))
             return;
-        m_contractId = ContractPosting::PostContract(m_contracts, r);
+        m_contractId = ContractPosting::PostContract(m_contracts, r, m_schedule);
         written = true;
     });
     if (!written)
@@ -715,14 +740,4 @@ void TfrmEditContract::btnOKClick() {
     m_saved = true;
     MainOperations::PlayPostSound();
     accept();
-}
-
-void TfrmEditContract::done(int result) {
-    DbAction::run([&] {
-        // The schedule grid writes at once; a cancelled edit leaves the schedule as it was.
-        if (!m_saved && m_contractId != 0)
-            ContractSchedule::restoreRows(m_contractId, m_scheduleAtOpen);
-        ContractSchedule::removeUnassignedRows();
-    });
-    QDialog::done(result);
 }

@@ -25,9 +25,10 @@ struct ContractChartInput;
 // caller puts the contract row of tblContract into insert or edit state; on
 // "&OK" the editor checks the place, the tenant's other contracts and the
 // free beds, and posts the row with its complex rent schedule (PostContract).
-// The caller cancels the row when saved() is false. Every close deletes the
-// schedule rows of a contract that was never saved. Its controls carry the
-// object names of the contract's fields (dtpBeginDate, ntmskSSRent, ...).
+// The caller cancels the row when saved() is false. The schedule being typed
+// stays in the editor until the contract is written with it, so no other
+// contract can take its rows. Its controls carry the object names of the
+// contract's fields (dtpBeginDate, ntmskSSRent, ...).
 class TfrmEditContract : public QDialog {
     Q_OBJECT
 public:
@@ -54,8 +55,8 @@ public:
     // The bedroom types of the drop-down, in its order.
     QList<int> bedroomTypes() const { return m_bedroomTypes; }
     int chosenBedroomType() const;
-
-    void done(int result) override;
+    // Whether the chosen bedroom type is one the unit has (none for a unit without bedrooms).
+    bool bedroomIsOffered() const;
 
 signals:
     // The "bedrooms" link of a unit without bedrooms: the rentals window is to
@@ -80,11 +81,11 @@ private:
     void selectProperty(qint64 buildingId);
     void selectUnit(qint64 unitId);
     void loadSchedule();
-    void scheduleItemChanged(int row, int column);
+    void scheduleItemChanged(int row);
     void showChart(const ContractChartInput& input);
     // The checks of "&OK"; false when the contract is not to be written.
     bool passesChecks(const ContractRecord& record);
-    qint64 scheduleContractId() const;
+    bool numbersInRange();
 
     void btnOKClick();
     void btnCommentClick();
@@ -108,9 +109,11 @@ private:
     QString m_pendingComment;
     ContractUnit m_unit;
     QList<int> m_bedroomTypes;
+    // The stored bedroom type while it is not in the drop-down (the unit no longer has it).
+    int m_storedBedroomType = 0;
     bool m_saved = false;
-    // The schedule of the contract being edited as it was when the editor opened.
-    QList<ContractSchedule::Row> m_scheduleAtOpen;
+    // The complex schedule as the grid shows it, by due date; written on "&OK".
+    QList<ContractSchedule::Row> m_schedule;
     bool m_filling = false;
     // The controls of the contract's plain fields, by field name.
     FieldBinding m_binding;

@@ -1,5 +1,6 @@
 #include "data/season.h"
 
+#include "common/regional.h"
 #include "data/connections.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
@@ -43,6 +44,16 @@ int SeasonBeginMonth(qint64 id, IdKind kind, const QString& season) {
         month = 0; // a failure to read counts as no month
     }
     return month == 0 ? defaultBeginMonth(season) : month;
+}
+
+QString termRentTip(const QString& season) {
+    const bool springSummer = season == QLatin1String("SS");
+    const int first = defaultBeginMonth(springSummer ? QStringLiteral("SS") : QStringLiteral("FW"));
+    const int next = defaultBeginMonth(springSummer ? QStringLiteral("FW") : QStringLiteral("SS"));
+    const int last = (next + 10) % 12 + 1; // the month before the other term begins
+    return (springSummer ? QStringLiteral("Spring/summer term rent") : QStringLiteral("Fall/winter term rent")) +
+           QStringLiteral(": the monthly rent for ") + Regional::monthName(first) + QStringLiteral(" through ") +
+           Regional::monthName(last) + QStringLiteral(" (unless the owner's terms set other months).");
 }
 
 bool isFallWinter(int month, int ssBeginMonth, int fwBeginMonth) {

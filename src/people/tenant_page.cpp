@@ -2,6 +2,7 @@
 
 #include "common/widgets/button_caption.h"
 #include "common/widgets/link_label.h"
+#include "data/season.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -110,6 +111,8 @@ void TenantPage::buildInformation() {
     QLabel* ssCaption = label(QStringLiteral("S/S"), QStringLiteral("lblSS"), group);
     m_lblSSRent = label(QString(), QStringLiteral("lblSSRent"), group);
     QLabel* fwCaption = label(QStringLiteral("F/W"), QStringLiteral("lblFW"), group);
+    ssCaption->setToolTip(Season::termRentTip(QStringLiteral("SS")));
+    fwCaption->setToolTip(Season::termRentTip(QStringLiteral("FW")));
     m_lblFWRent = label(QString(), QStringLiteral("lblFWRent"), group);
     QLabel* expiresCaption =
         label(QStringLiteral("Current contract expires on"), QStringLiteral("lblContractExpires"), group);
@@ -204,19 +207,19 @@ QWidget* TenantPage::buildRentalAddressPage() {
     m_lblRentalAddressLine1 = label(QString(), QStringLiteral("lblRentalAddressLine1"), page);
     m_lblRentalAddressLine2 = label(QString(), QStringLiteral("lblRentalAddressLine2"), page);
     m_lblRentalCityStateZip = label(QString(), QStringLiteral("lblRentalCityStateZip"), page);
-    QLabel* phone = label(QStringLiteral("Phone"), QStringLiteral("lblRentalPhone"), page);
+    m_lblRentalPhone = label(QStringLiteral("Phone"), QStringLiteral("lblRentalPhone"), page);
     m_lblRentalPhoneNumber = label(QString(), QStringLiteral("lblRentalPhoneNumber"), page);
     auto* layout = new QGridLayout(page);
     layout->setHorizontalSpacing(10);
     layout->addWidget(m_lblRentalAddressLine1, 0, 0, 1, 2);
     layout->addWidget(m_lblRentalAddressLine2, 1, 0, 1, 2);
     layout->addWidget(m_lblRentalCityStateZip, 2, 0, 1, 2);
-    layout->addWidget(phone, 3, 0);
+    layout->addWidget(m_lblRentalPhone, 3, 0);
     layout->addWidget(m_lblRentalPhoneNumber, 3, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(4, 1);
-    m_rentalLabels << m_lblRentalAddressLine1 << m_lblRentalAddressLine2 << m_lblRentalCityStateZip << phone
-                   << m_lblRentalPhoneNumber;
+    m_rentalLabels << m_lblRentalAddressLine1 << m_lblRentalAddressLine2 << m_lblRentalCityStateZip
+                   << m_lblRentalPhone << m_lblRentalPhoneNumber;
     for (QLabel* shown : std::as_const(m_rentalLabels))
         shown->setToolTip(QStringLiteral("Double-click to open the rentals"));
     return page;
@@ -299,7 +302,11 @@ void TenantPage::showContact(const QString& eMail, const QString& cellPhone) {
 }
 
 void TenantPage::showRentalAddress(const TenantViews::PostalAddress& address, const QString& phone) {
-    m_lblRentalAddressLine1->setText(address.addressLine1);
+    // Without a rental the page says so, instead of a "Phone" caption alone.
+    const bool noRental = address.addressLine1.isEmpty() && address.addressLine2.isEmpty() &&
+                          cityStateZip(address).isEmpty() && phone.isEmpty();
+    m_lblRentalAddressLine1->setText(noRental ? QStringLiteral("No current rental.") : address.addressLine1);
+    m_lblRentalPhone->setVisible(!phone.isEmpty());
     m_lblRentalAddressLine2->setText(address.addressLine2);
     m_lblRentalAddressLine2->setVisible(!address.addressLine2.isEmpty());
     m_lblRentalCityStateZip->setText(cityStateZip(address));

@@ -103,6 +103,7 @@ private:
     QLabel* m_lblRentalAddressLine1;
     QLabel* m_lblRentalAddressLine2;
     QLabel* m_lblRentalCityStateZip;
+    QLabel* m_lblRentalPhone;
     QLabel* m_lblRentalPhoneNumber;
     QLabel* m_lblAddressLine1;
     QLabel* m_lblAddressLine2;

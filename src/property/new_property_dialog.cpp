@@ -12,6 +12,7 @@
 #include "property/general_pane.h"
 #include "property/property_loan_window.h"
 #include "property/rooms_pane.h"
+#include "property/unit_counts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,6 +204,11 @@ void TfrmNewProperty::applyDefaultsToUnits() {
         units.setCurrentRow(row);
         units.edit();
         m_data.UpdateUnitWithPropertyInfo();
+        // The bedrooms changed with the defaults: so do the beds.
+        units.setField(QStringLiteral("NumberOfSpaces"),
+                       UnitCounts::numberOfSpaces(units.fieldValue(QStringLiteral("SingleRooms")).toInt(),
+                                                  units.fieldValue(QStringLiteral("DoubleRooms")).toInt(),
+                                                  units.fieldValue(QStringLiteral("TripleRooms")).toInt()));
         units.post();
     }
     transaction.commit();

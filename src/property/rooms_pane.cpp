@@ -2,6 +2,7 @@
 
 #include "common/widgets/field_binding.h"
 #include "common/widgets/vorn_mask.h"
+#include "data/season.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,8 +18,17 @@ RoomsPane::RoomsPane(const QString& heading, QWidget* parent) : QGroupBox(QStrin
     }
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Bedrooms"), this), 0, 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("S/S Rent"), this), 0, 2, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("F/W Rent"), this), 0, 3, Qt::AlignCenter);
+    // The term abbreviations explain themselves on every heading and amount.
+    const QString ssTip = Season::termRentTip(QStringLiteral("SS"));
+    const QString fwTip = Season::termRentTip(QStringLiteral("FW"));
+    auto* ssHeading = new QLabel(QStringLiteral("S/S Rent"), this);
+    ssHeading->setObjectName(QStringLiteral("lblSSRent"));
+    ssHeading->setToolTip(ssTip);
+    auto* fwHeading = new QLabel(QStringLiteral("F/W Rent"), this);
+    fwHeading->setObjectName(QStringLiteral("lblFWRent"));
+    fwHeading->setToolTip(fwTip);
+    grid->addWidget(ssHeading, 0, 2, Qt::AlignCenter);
+    grid->addWidget(fwHeading, 0, 3, Qt::AlignCenter);
     const QList<QPair<QString, QString>> kinds = {
         {QStringLiteral("Single"), QStringLiteral("Private (1 bed)")},
         {QStringLiteral("Double"), QStringLiteral("Double  (2 beds)")},
@@ -27,6 +37,8 @@ RoomsPane::RoomsPane(const QString& heading, QWidget* parent) : QGroupBox(QStrin
         const RoomRow row{suffix, addCount(suffix + QStringLiteral("Rooms")),
                           addRent(QStringLiteral("SSRent") + suffix),
                           addRent(QStringLiteral("FWRent") + suffix)};
+        row.ssRent->setToolTip(ssTip);
+        row.fwRent->setToolTip(fwTip);
         const int line = int(m_rows.size()) + 1;
         grid->addWidget(new QLabel(caption, this), line, 0);
         grid->addWidget(row.rooms, line, 1);

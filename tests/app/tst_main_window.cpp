@@ -552,6 +552,12 @@ void TestMainWindow::inputGroupsStepByFivePixels() {
     QCOMPARE(group->hideButton()->toolTip(), QStringLiteral("Hide New %1 Inputs").arg(noun));
     QVERIFY(group->showButton()->isVisible());
     QVERIFY(!target->newButton()->isChecked());
+    // Collapsed, the group reads as itself: its title on the bar beside the arrow.
+    auto* barTitle = group->findChild<LinkLabel*>();
+    QVERIFY(barTitle && barTitle->isVisible());
+    QVERIFY(!group->group()->title().isEmpty());
+    QCOMPARE(barTitle->text(), group->group()->title());
+    QVERIFY(barTitle->height() >= barTitle->fontMetrics().height());
 
     QList<int> growing;
     for (int height = 5; height <= fullHeight; height += 5)

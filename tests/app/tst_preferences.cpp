@@ -115,6 +115,8 @@ private slots:
     void rentBeginDayList();
     void optionsShownAndStored();
     void programAndAdministrativeFields();
+    void numbersOutOfRangeRefused_data();
+    void numbersOutOfRangeRefused();
     void newestContractRefused_data();
     void newestContractRefused();
     void spreadsheetExtensionsKeptOnCancel();
@@ -139,6 +141,7 @@ void TestPreferences::displayDaysRebuildOnlyWhenChanged_data() {
     QTest::newRow("above the bounds") << "999" << 365 << true;
     QTest::newRow("below the bounds") << "0" << 1 << true;
     QTest::newRow("at most three characters") << "1234" << 123 << true;
+    QTest::newRow("emptied") << "" << 1 << true;
 }
 
 void TestPreferences::displayDaysRebuildOnlyWhenChanged() {
@@ -257,6 +260,46 @@ void TestPreferences::programAndAdministrativeFields() {
     QCOMPARE(settings.SpreadsheetExtensionsText, QStringLiteral(" ods ,xls"));
     QCOMPARE(settings.SpreadsheetExtensions, QStringList({QStringLiteral("ods"), QStringLiteral("xls")}));
     QVERIFY(!f.administrativeFieldsEnabled());
+}
+
+void TestPreferences::numbersOutOfRangeRefused_data() {
+    QTest::addColumn<int>("displayDays");
+    QTest::addColumn<int>("backups");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no display days") << 0 << 10 << "ntmskDisplayDays"
+                                     << "Tenant filter display days must be a whole number from 1 to 365.";
+    QTest::newRow("too many backups") << 60 << 400 << "ntmskAutomaticBackups"
+                                      << "Daily automatic backups to keep must be a whole number from 0 to 365.";
+}
+
+// Settings outside their ranges show as they are and "&OK" refuses them,
+// on the General page, until they are corrected.
+void TestPreferences::numbersOutOfRangeRefused() {
+    QFETCH(int, displayDays);
+    QFETCH(int, backups);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    PreferencesFixture f;
+    programSettings().DisplayDays = displayDays;
+    programSettings().AutomaticBackups = backups;
+
+    const int result = f.openFromMenu([&] {
+        auto* shown = f.find<TVornMask>(qPrintable(field));
+        QCOMPARE(shown->text(), QString::number(field == QLatin1String("ntmskDisplayDays") ? displayDays : backups));
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(TfrmPreferences::ExternalApplications);
+        f.button("btnOK")->click();
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.page(), int(TfrmPreferences::General));
+        QCOMPARE(f.platform.messageTexts(), QStringList{message});
+        typeInto(shown, QStringLiteral("30"));
+        f.button("btnOK")->click();
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(field == QLatin1String("ntmskDisplayDays") ? programSettings().DisplayDays
+                                                        : programSettings().AutomaticBackups,
+             30);
 }
 
 void TestPreferences::newestContractRefused_data() {

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -59,6 +60,7 @@ private slots:
     void tenantWithoutContractHidesTheContractLines();
     void transferredContractNamesTheFormerTenant();
     void doubleClicksAskForTheEditorAndTheRentals();
+    void enterEditsAndDeleteSendsToTheRecycleBin();
     void eMailLinkOpensMailto_data();
     void eMailLinkOpensMailto();
     void mapButtonOpensTheShownAddress_data();
@@ -412,6 +414,7 @@ void TestTenantBrowser::selectingARowRefreshesThePages() {
     QCOMPARE(child<QLabel>(page, "lblRentalAddressLine1")->text(), QStringLiteral("12 Elm St"));
     QCOMPARE(child<QLabel>(page, "lblRentalCityStateZip")->text(), QStringLiteral("Lawrence, KS 66044"));
     QCOMPARE(child<QLabel>(page, "lblRentalPhoneNumber")->text(), QStringLiteral("785-555-0101"));
+    QVERIFY(f.shown(child<QLabel>(page, "lblRentalPhone")));
     QCOMPARE(child<QLabel>(page, "lblAddressLine1")->text(), QStringLiteral("9 Home Rd"));
     QCOMPARE(child<QLabel>(page, "lblCityStateZip")->text(), QStringLiteral("Topeka, KS 66601"));
     QCOMPARE(child<QLabel>(page, "lblPhoneNumber")->text(), QStringLiteral("785-555-0199"));
@@ -449,7 +452,9 @@ void TestTenantBrowser::tenantWithoutContractHidesTheContractLines() {
              child<QLabel>(page, "imgBullet2"), child<QLabel>(page, "imgBullet3"),
              child<QLabel>(page, "imgBullet4"), child<QLabel>(page, "lblTransferNote")})
         QVERIFY2(!f.shown(line), qPrintable(line->objectName()));
-    QCOMPARE(child<QLabel>(page, "lblRentalAddressLine1")->text(), QString());
+    // The Rental Address page says there is no rental, without a "Phone" caption alone.
+    QCOMPARE(child<QLabel>(page, "lblRentalAddressLine1")->text(), QStringLiteral("No current rental."));
+    QVERIFY(!f.shown(child<QLabel>(page, "lblRentalPhone")));
     QCOMPARE(child<QLabel>(page, "lblAddressLine1")->text(), QStringLiteral("9 Home Rd"));
 }
 
@@ -480,9 +485,40 @@ void TestTenantBrowser::doubleClicksAskForTheEditorAndTheRentals() {
     QTest::mouseDClick(child<QLabel>(f.page(), "lblWorkPhone"), Qt::LeftButton);
     QTest::mouseDClick(child<QLabel>(f.page(), "lblAddressLine1"), Qt::LeftButton);
     QCOMPARE(edits.size(), 3);
-    QTest::mouseDClick(child<QLabel>(f.page(), "lblRentalPhone"), Qt::LeftButton);
+    QTest::mouseDClick(child<QLabel>(f.page(), "lblRentalAddressLine1"), Qt::LeftButton);
     QCOMPARE(rentals.size(), 1);
     QCOMPARE(edits.size(), 3);
+}
+
+// The keys of the tenant list do what its buttons do: Enter edits the
+// selected tenant, Delete asks to send it to the recycle bin.
+void TestTenantBrowser::enterEditsAndDeleteSendsToTheRecycleBin() {
+    Fixture f;
+    f.portfolio.tenant("Ames");
+    const qint64 baker = f.portfolio.tenant("Baker", "Bea");
+    QVERIFY(f.start());
+    f.chooseGridRow("Baker");
+    f.grid()->setFocus();
+
+    QString edited;
+    f.env.platform.expectModal([&](QDialog* window) {
+        edited = child<QLineEdit>(window, "txtFirstName")->text() + ' ' +
+                 child<QLineEdit>(window, "txtLastName")->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(f.grid(), Qt::Key_Return);
+    QCOMPARE(edited, QStringLiteral("Bea Baker"));
+
+    f.env.platform.expectQuestion("Are you sure you want to send Bea Baker to the Tenant Recycle Bin?",
+                                  Platform::No);
+    QTest::keyClick(f.grid(), Qt::Key_Delete);
+    QCOMPARE(f.gridNames(), QStringList({"Ames", "Baker"}));
+    f.env.platform.expectQuestion("Are you sure you want to send Bea Baker to the Tenant Recycle Bin?",
+                                  Platform::Yes);
+    QTest::keyClick(f.grid(), Qt::Key_Delete);
+    QVERIFY(f.env.platform.scriptDone());
+    QCOMPARE(Sql::scalar(Portfolio::db(), "SELECT Deleted FROM Tenant WHERE TenantID = ?", {baker}).toInt(), 1);
+    QCOMPARE(f.gridNames(), QStringList({"Ames"}));
 }
 
 void TestTenantBrowser::eMailLinkOpensMailto_data() {

@@ -82,7 +82,7 @@ void TestContractChart::forSaleIsGreenOnlyWhileRunning() {
     ContractChartData chart = ContractChartData::build(input, 0, env.platform.fixedToday);
     // Ended yesterday: navy. Bea's (binned, still charted) runs on: green.
     QCOMPARE(chart.bars.size(), 2);
-    QCOMPARE(chart.bars[0].label, QStringLiteral("Bea Baker - Double"));
+    QCOMPARE(chart.bars[0].label, QStringLiteral("Bea Baker - Double Room (2 beds)"));
     QCOMPARE(chart.bars[0].colour, ContractChartData::Colour::Green);
     QCOMPARE(chart.bars[1].colour, ContractChartData::Colour::Navy);
     QVERIFY(chart.forSaleNote);

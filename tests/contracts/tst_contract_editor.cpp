@@ -46,10 +46,13 @@ private slots:
     void arrowKeysStillStepTheDate();
     void cancellingANewContractDropsItsScheduleRows();
     void savingGivesTheScheduleRowsTheContract();
+    void anotherSaveLeavesTheRowsBeingTyped();
     void clashWarningOpensTheTenantChartInRed();
     void fullUnitWarningOpensTheUnitChart();
     void placeMissingKeepsTheEditorOpen();
     void editingUnchangedSaves();
+    void storedValuesStayUntilChangedAndAreChecked();
+    void graceMinimumFollowsTheProperty();
     void cancellingAnEditKeepsTheSchedule();
     void commentIsWrittenWithTheContract();
 
@@ -299,7 +302,8 @@ void TestContractEditor::cancellingANewContractDropsItsScheduleRows() {
              QStringLiteral("7/1/2005"));
     QCOMPARE(child<QTableWidget>(editor.get(), "grdComplexRent")->item(2, 0)->text(),
              QStringLiteral("9/1/2005"));
-    QCOMPARE(ContractSchedule::unassignedRowCount(), 3);
+    // The rows being typed are the editor's alone: none is in the database yet.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent")), 1);
 
     child<QPushButton>(editor.get(), "btnCancel")->click();
     QVERIFY(!editor->saved());
@@ -317,7 +321,7 @@ void TestContractEditor::savingGivesTheScheduleRowsTheContract() {
     child<QRadioButton>(editor.get(), "rdoComplex")->click();
     child<QPushButton>(editor.get(), "btnInsertRent")->click();
     child<QPushButton>(editor.get(), "btnInsertRent")->click();
-    // Typed into the grid: stored at once, in the program's formats.
+    // Typed into the grid in the program's formats; written with the contract.
     child<QTableWidget>(editor.get(), "grdComplexRent")->item(1, 1)->setText(QStringLiteral("1,250.50"));
     child<QTableWidget>(editor.get(), "grdComplexRent")->item(0, 0)->setText(QStringLiteral("7/3/2005"));
     child<QTableWidget>(editor.get(), "grdComplexRent")->setCurrentCell(0, 0);
@@ -334,6 +338,43 @@ void TestContractEditor::savingGivesTheScheduleRowsTheContract() {
     QCOMPARE(rows[1].dueDate, QDate(2005, 9, 1));
     QCOMPARE(ContractSchedule::unassignedRowCount(), 0);
     QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT Complex FROM Contract")).toInt(), 1);
+}
+
+// While one editor holds a typed schedule, a contract saved elsewhere (a
+// second copy of the program) keeps its own rows and takes none of them.
+void TestContractEditor::anotherSaveLeavesTheRowsBeingTyped() {
+    TestEnvironment env;
+    const qint64 ann = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 bea = addTenant(QStringLiteral("Bea"), QStringLiteral("Baker"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    const qint64 beas = addContract(bea, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                    {{QStringLiteral("Complex"), 1}});
+    ContractSchedule::addRow(beas, QDate(2005, 1, 1), Money::fromUnits(450));
+    auto typing = newEditor(env, ann);
+    child<QRadioButton>(typing.get(), "rdoComplex")->click();
+    for (int i = 0; i < 3; ++i)
+        child<QPushButton>(typing.get(), "btnInsertRent")->click();
+    child<QTableWidget>(typing.get(), "grdComplexRent")->item(0, 1)->setText(QStringLiteral("700.00"));
+
+    TenantDatasets secondCopy;
+    QVERIFY(selectTenant(secondCopy, bea));
+    QVERIFY(secondCopy.tblContract->locate(QStringLiteral("ContractID"), beas));
+    TfrmEditContract other(TfrmEditContract::Mode::Edit, *secondCopy.tblContract,
+                           *env.data()->sqlBuildingWithUnit, *env.data()->sqlBuildingUnit, bea, name(bea));
+    other.loadContract(beas, ContractRecord::fromRow(*secondCopy.tblContract));
+    secondCopy.tblContract->edit();
+    child<QPushButton>(&other, "btnOK")->click();
+    QVERIFY(other.saved());
+    QCOMPARE(ContractSchedule::rows(beas),
+             (QList<ContractSchedule::Row>{{QDate(2005, 1, 1), Money::fromUnits(450)}}));
+
+    child<QPushButton>(typing.get(), "btnOK")->click();
+    QVERIFY(typing->saved());
+    const QList<ContractSchedule::Row> annsRows = ContractSchedule::rows(typing->contractId());
+    QCOMPARE(annsRows.size(), 3);
+    QCOMPARE(annsRows[0].rentAmount, Money::fromUnits(700));
+    QCOMPARE(ContractSchedule::rows(beas).size(), 1);
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 0);
 }
 
 // The new contract begins on the day the tenant's first one ends: the warning
@@ -404,7 +445,7 @@ void TestContractEditor::fullUnitWarningOpensTheUnitChart() {
     QCOMPARE(caption, QStringLiteral("Contracts on Birch Hall: 1A (supports 1 tenant)"));
     QCOMPARE(bars.size(), 2);
     QCOMPARE(bars[0].colour, ContractChartData::Colour::Red);
-    QCOMPARE(bars[1].label, QStringLiteral("Bea Baker - Single"));
+    QCOMPARE(bars[1].label, QStringLiteral("Bea Baker - Private Room (1 bed)"));
 
     // "No": the editor stays open and no chart is shown.
     env.platform.expectQuestion(QStringLiteral("All bedrooms of type"), Platform::No);
@@ -482,6 +523,71 @@ void TestContractEditor::editingUnchangedSaves() {
     QCOMPARE(count(QStringLiteral("SELECT HasBeenViewed FROM Contract WHERE ContractID = ?"), {id}), 0);
     QCOMPARE(count(QStringLiteral("SELECT Water FROM Contract WHERE ContractID = ?"), {id}), 1);
     QCOMPARE(count(QStringLiteral("SELECT DepositPaid FROM Contract WHERE ContractID = ?"), {id}), 3000000);
+}
+
+// A contract whose unit lost its bedroom type, with a grace period and a due
+// day outside the editor's ranges: the editor shows them as stored, "&OK"
+// changes nothing and says what to correct, and the corrected contract saves.
+void TestContractEditor::storedValuesStayUntilChangedAndAreChecked() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0);
+    const qint64 id = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                  {{QStringLiteral("GracePeriodDays"), 3}, {QStringLiteral("RentDueDay"), 0}});
+    const auto opened = editEditor(env, tenant, id);
+    QVERIFY(opened);
+    TfrmEditContract& editor = *opened;
+    QCOMPARE(child<QComboBox>(&editor, "cboBedroom")->currentIndex(), -1);
+    QCOMPARE(child<TVornMask>(&editor, "ntmskGracePeriod")->text(), QStringLiteral("3"));
+    QCOMPARE(child<TVornMask>(&editor, "ntmskRentDueDay")->text(), QStringLiteral("0"));
+    const ContractRecord shown = editor.record();
+    QCOMPARE(shown.bedroomType, 1);
+    QCOMPARE(shown.gracePeriodDays, 3);
+    QCOMPARE(shown.rentDueDay, 0);
+
+    auto pressOK = [&] {
+        child<QPushButton>(&editor, "btnOK")->click();
+        return env.platform.messageTexts().value(env.platform.messages.size() - 1);
+    };
+    QCOMPARE(pressOK(), QStringLiteral("Please enter the day of the month the rent is due, from 1 to 31."));
+    child<TVornMask>(&editor, "ntmskRentDueDay")->setNumericValue(15);
+    QCOMPARE(pressOK(), QStringLiteral("Please enter a grace period of 5 to 100 days."));
+    child<TVornMask>(&editor, "ntmskGracePeriod")->setNumericValue(7);
+    QCOMPARE(pressOK(),
+             QStringLiteral("Please select the property, the unit, and the bedroom before writing the contract"));
+    QVERIFY(!editor.saved());
+    QCOMPARE(count(QStringLiteral("SELECT BedroomType * 10000 + GracePeriodDays * 100 + RentDueDay FROM "
+                                  "Contract WHERE ContractID = ?"),
+                   {id}),
+             10300);
+
+    child<QComboBox>(&editor, "cboBedroom")->setCurrentIndex(0);
+    child<QPushButton>(&editor, "btnOK")->click();
+    QVERIFY(editor.saved());
+    QCOMPARE(count(QStringLiteral("SELECT BedroomType * 10000 + GracePeriodDays * 100 + RentDueDay FROM "
+                                  "Contract WHERE ContractID = ?"),
+                   {id}),
+             20715);
+}
+
+// A grace period of 0 days, allowed on a family property, is raised to the
+// five days of any other property when the user chooses one.
+void TestContractEditor::graceMinimumFollowsTheProperty() {
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Aspen Court"), 0, {{QStringLiteral("FamilyContract"), 1}}),
+            QStringLiteral("House"), 1, 0, 0);
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    auto* property = child<QComboBox>(editor.get(), "cboProperty");
+    QCOMPARE(property->currentText(), QStringLiteral("Aspen Court"));
+    child<TVornMask>(editor.get(), "ntmskGracePeriod")->setNumericValue(0);
+    QCOMPARE(editor->record().gracePeriodDays, 0);
+    property->setCurrentIndex(property->findText(QStringLiteral("Birch Hall")));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskGracePeriod")->text(), QStringLiteral("5"));
+    child<QPushButton>(editor.get(), "btnOK")->click();
+    QVERIFY(editor->saved());
+    QCOMPARE(count(QStringLiteral("SELECT GracePeriodDays FROM Contract")), 5);
 }
 
 void TestContractEditor::commentIsWrittenWithTheContract() {

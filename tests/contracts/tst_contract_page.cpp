@@ -7,6 +7,7 @@
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_commands_ui.h"
 #include "contracts/contract_page.h"
+#include "contracts/contract_schedule.h"
 #include "contracts/contract_tab_rule.h"
 #include "contracts/edit_contract_dialog.h"
 #include "people/tenant_page.h"
@@ -39,6 +40,7 @@ private slots:
     void pageSelectsTheContractInForce_data();
     void pageSelectsTheContractInForce();
     void contractWrittenThroughTheEditorAppearsOnThePage();
+    void scheduleRowsWithoutAContractGoAtStart();
     void deleteAsksAndKeepsTheOtherContracts();
     void graphShowsTheTenantsContracts();
     void inactivePropertyRefusesEditAndGraph();
@@ -178,10 +180,31 @@ void TestContractPage::contractWrittenThroughTheEditorAppearsOnThePage() {
     QVERIFY(child<QWidget>(page, "pnlContractNavigation")->isHidden());
     QCOMPARE(child<QLabel>(page, "lblProperty")->text(), QStringLiteral("Birch Hall"));
     QCOMPARE(child<QLabel>(page, "lblUnit")->text(), QStringLiteral("1A"));
-    QCOMPARE(child<QLabel>(page, "lblBedroom")->text(), QStringLiteral("Double"));
+    QCOMPARE(child<QLabel>(page, "lblBedroom")->text(), QStringLiteral("Double Room (2 beds)"));
     QCOMPARE(child<QLabel>(page, "lblSSRent")->text(), QStringLiteral("$200.00"));
     QVERIFY(child<QPushButton>(page, "btnEditContract")->isEnabled());
     QCOMPARE(program.main()->pageControl()->currentIndex(), int(TfrmMain::ContractTab));
+}
+
+// Rows typed for a contract that was never written, left by a program that
+// stopped, are removed when the program starts; written contracts keep theirs.
+void TestContractPage::scheduleRowsWithoutAContractGoAtStart() {
+    Program program;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
+    const qint64 contract =
+        addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31), {{QStringLiteral("Complex"), 1}});
+    ContractSchedule::addRow(contract, QDate(2005, 1, 1), Money::fromUnits(450));
+    for (int month = 1; month <= 2; ++month)
+        Sql::exec(Connections::main(),
+                  QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) "
+                                 "VALUES (NULL, ?, ?)"),
+                  {SerialDate::toDb(QDate(2005, month, 1)), Money::fromUnits(700).toDb()});
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 2);
+    QVERIFY(program.start());
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 0);
+    QCOMPARE(ContractSchedule::rows(contract),
+             (QList<ContractSchedule::Row>{{QDate(2005, 1, 1), Money::fromUnits(450)}}));
 }
 
 void TestContractPage::deleteAsksAndKeepsTheOtherContracts() {

@@ -39,7 +39,7 @@ private slots:
     void nearestContract_data();
     void nearestContract();
     void contractStringFamilyAndOwner();
-    void postAssignsTheScheduleRowsInOneGo();
+    void postWritesItsOwnScheduleOnly();
     void failedPostLeavesNothing();
     void deleteRemovesScheduleKeepsPayments();
 
@@ -423,16 +423,22 @@ void TestContractRules::contractStringFamilyAndOwner() {
     QCOMPARE(ContractQueries::ContractOwnerID(9999), qint64(0));
 }
 
-void TestContractRules::postAssignsTheScheduleRowsInOneGo() {
+// The contract takes the schedule it was written with and nothing else: a row
+// without a contract (left by a program that stopped while another contract
+// was typed) is not claimed.
+void TestContractRules::postWritesItsOwnScheduleOnly() {
     TestEnvironment env;
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     const qint64 other = addTenant(QStringLiteral("Bea"), QStringLiteral("Baker"));
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
     const qint64 existing = addContract(other, unit, 1, QDate(2004, 1, 1), QDate(2004, 12, 31));
     ContractSchedule::addRow(existing, QDate(2004, 1, 5), Money::fromUnits(10));
-    for (int month = 7; month <= 9; ++month)
-        ContractSchedule::addRow(0, QDate(2005, month, 1), Money::fromUnits(300 + month));
-    QCOMPARE(ContractSchedule::unassignedRowCount(), 3);
+    Sql::exec(Connections::main(),
+              QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (NULL, ?, ?)"),
+              {SerialDate::toDb(QDate(2005, 7, 1)), Money::fromUnits(700).toDb()});
+    QList<ContractSchedule::Row> schedule;
+    for (int month = 9; month >= 7; --month)
+        schedule.append({QDate(2005, month, 1), Money::fromUnits(300 + month)});
 
     TenantDatasets& tenants = *env.tenants();
     QVERIFY(selectTenant(tenants, tenant));
@@ -449,10 +455,13 @@ void TestContractRules::postAssignsTheScheduleRowsInOneGo() {
     record.depositPaid = *Money::fromDecimalString(QStringLiteral("250.5"));
     record.depositPaidDate = QDate(2005, 6, 15);
     record.forSaleComment = QStringLiteral("Available from May");
-    const qint64 id = ContractPosting::PostContract(*tenants.tblContract, record);
+    const qint64 id = ContractPosting::PostContract(*tenants.tblContract, record, schedule);
 
-    QCOMPARE(ContractSchedule::unassignedRowCount(), 0);
-    QCOMPARE(ContractSchedule::rows(id).size(), 3);
+    QCOMPARE(ContractSchedule::unassignedRowCount(), 1);
+    const QList<ContractSchedule::Row> written = ContractSchedule::rows(id);
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(written[0], (ContractSchedule::Row{QDate(2005, 7, 1), Money::fromUnits(307)}));
+    QCOMPARE(written[2], (ContractSchedule::Row{QDate(2005, 9, 1), Money::fromUnits(309)}));
     QCOMPARE(ContractSchedule::rows(existing).size(), 1);
     const QVariant tenantOfRow = Sql::scalar(
         Connections::main(), QStringLiteral("SELECT TenantID FROM Contract WHERE ContractID = ?"), {id});
@@ -471,20 +480,20 @@ void TestContractRules::postAssignsTheScheduleRowsInOneGo() {
 void TestContractRules::failedPostLeavesNothing() {
     TestEnvironment env;
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    ContractSchedule::addRow(0, QDate(2005, 7, 1), Money::fromUnits(300));
     TenantDatasets& tenants = *env.tenants();
     QVERIFY(selectTenant(tenants, tenant));
-    // The schedule rows cannot be assigned: the whole contract is not written.
+    // The schedule rows cannot be written: the whole contract is not written.
     Sql::exec(Connections::main(),
-              QStringLiteral("CREATE TRIGGER FailAssign BEFORE UPDATE ON ContractComplexRent BEGIN "
+              QStringLiteral("CREATE TRIGGER FailAssign BEFORE INSERT ON ContractComplexRent BEGIN "
                              "SELECT RAISE(ABORT, 'no'); END"));
     tenants.tblContract->append();
     ContractRecord record;
     record.beginDate = QDate(2005, 7, 1);
     record.endDate = QDate(2006, 6, 30);
-    QVERIFY_THROWS_EXCEPTION(DbError, ContractPosting::PostContract(*tenants.tblContract, record));
+    QVERIFY_THROWS_EXCEPTION(DbError, ContractPosting::PostContract(*tenants.tblContract, record,
+                                                                    {{QDate(2005, 7, 1), Money::fromUnits(300)}}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 0);
-    QCOMPARE(ContractSchedule::unassignedRowCount(), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent")), 0);
 }
 
 void TestContractRules::deleteRemovesScheduleKeepsPayments() {

@@ -21,6 +21,7 @@ private slots:
     void newUserIsLedToTheTenantQuestion();
     void propertyPageWithoutOwnerAsksForOne();
     void unnamedPropertyStaysOnPropertyPage();
+    void ownerWithoutNameWritesNoProperty();
     void backFromPropertyPageSkipsPropertyDialog();
     void closingUnfinishedEndsProgram_data();
     void closingUnfinishedEndsProgram();
@@ -197,15 +198,13 @@ void TestInitialSetup::unnamedPropertyStaysOnPropertyPage() {
     addOwner(QStringLiteral("Ann"), QStringLiteral("Ames"));
     env.data()->sqlOwner->refresh();
     int stayedOn = -1;
+    int propertiesWhileUnnamed = -1;
     env.platform.expectModal([&](QDialog* wizard) {
         click(wizard, QStringLiteral("btnNext"));
-        // The property dialog opens first, then the name is checked.
-        env.platform.expectModal([](QDialog* property) {
-            click(property, QStringLiteral("btnOK"));
-            return property->result();
-        });
+        // The name is checked first: no property dialog, no property written.
         click(wizard, QStringLiteral("btnNext"));
         stayedOn = page(wizard);
+        propertiesWhileUnnamed = count(QStringLiteral("SELECT COUNT(*) FROM Building"));
         typeInto(wizard, QStringLiteral("txtPropertyName"), QStringLiteral("Duplex"));
         env.platform.expectModal([](QDialog* property) {
             click(property, QStringLiteral("btnOK"));
@@ -218,10 +217,40 @@ void TestInitialSetup::unnamedPropertyStaysOnPropertyPage() {
         TfrmInitialSetup::runWizard(*env.data()) == TfrmInitialSetup::Outcome::Completed ? 1 : 0;
     QCOMPARE(finalPage, 1);
     QCOMPARE(stayedOn, int(TfrmInitialSetup::PropertyPage));
+    QCOMPARE(propertiesWhileUnnamed, 0);
     QCOMPARE(env.platform.messageTexts(),
              QStringList({"Please enter the name of your rental property before proceeding"}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building WHERE Name = 'Duplex' AND LandlordID > 0")),
              1);
+}
+
+// An owner chosen before the property has a name, Next, and quitting: no
+// nameless property is written or left behind.
+void TestInitialSetup::ownerWithoutNameWritesNoProperty() {
+    TestEnvironment env;
+    addOwner(QStringLiteral("Ann"), QStringLiteral("Ames"));
+    addOwner(QStringLiteral("Bob"), QStringLiteral("Birch"));
+    env.data()->sqlOwner->refresh();
+    QList<int> properties;
+    env.platform.expectModal([&](QDialog* wizard) {
+        click(wizard, QStringLiteral("btnNext"));
+        auto* owners = child<QComboBox>(wizard, QStringLiteral("cboOwner"));
+        owners->setCurrentIndex(1);
+        emit owners->activated(1);
+        properties << count(QStringLiteral("SELECT COUNT(*) FROM Building"));
+        click(wizard, QStringLiteral("btnNext"));
+        properties << count(QStringLiteral("SELECT COUNT(*) FROM Building"));
+        env.platform.expectQuestion(QStringLiteral("You have not completed the Marvane setup."),
+                                    Platform::Yes);
+        wizard->reject();
+        return wizard->result();
+    });
+    QCOMPARE(TfrmInitialSetup::runWizard(*env.data()), TfrmInitialSetup::Outcome::NotCompleted);
+    QVERIFY(env.platform.scriptDone());
+    QCOMPARE(properties, QList<int>({0, 0}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Building")), 0);
+    QCOMPARE(env.platform.messageTexts().first(),
+             QStringLiteral("Please enter the name of your rental property before proceeding"));
 }
 
 void TestInitialSetup::backFromPropertyPageSkipsPropertyDialog() {

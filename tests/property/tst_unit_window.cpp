@@ -31,6 +31,7 @@ private slots:
     void nothingToDelete();
     void defaultOnlyWithUnits();
     void defaultAppliesPropertyToEveryUnit();
+    void defaultRecountsTheBedsOfEveryUnit();
     void propertyNeedsOwner();
     void newOwnerFromPropertyDialog();
     void contextMenusFollowEntries();
@@ -340,6 +341,33 @@ void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
                  .toInt(),
              2);
     QCOMPARE(data.tblBuilding->state(), TableCursor::State::Browse);
+}
+
+// After "&Default" every unit counts the beds of its new bedrooms, not only
+// the one the rentals window showed.
+void TestUnitWindow::defaultRecountsTheBedsOfEveryUnit() {
+    TestEnvironment env;
+    const qint64 property = addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 first = addUnit(property, QStringLiteral("B1"),
+                                 {{QStringLiteral("SingleRooms"), 3}, {QStringLiteral("NumberOfSpaces"), 3}});
+    const qint64 second = addUnit(property, QStringLiteral("B2"),
+                                  {{QStringLiteral("TripleRooms"), 1}, {QStringLiteral("NumberOfSpaces"), 3}});
+    TfrmUnit window(*env.data());
+    showRentals(env, window);
+    env.platform.expectModal([&](QDialog* dialog) {
+        child<QSpinBox>(dialog, QStringLiteral("spnSingleRooms"))->setValue(1);
+        child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
+        env.platform.expectQuestion(QStringLiteral("This action will apply the information"), Platform::Yes);
+        click(dialog, QStringLiteral("btnDefault"));
+        click(dialog, QStringLiteral("btnCancel"));
+        return int(QDialog::Rejected);
+    });
+    click(&window, QStringLiteral("btnEditProperty"));
+    QVERIFY(env.platform.scriptDone());
+    for (const qint64 unit : {first, second})
+        QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
+                     .toInt(),
+                 5);
 }
 
 void TestUnitWindow::propertyNeedsOwner() {

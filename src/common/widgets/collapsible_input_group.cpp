@@ -1,5 +1,7 @@
 #include "common/widgets/collapsible_input_group.h"
 
+#include "common/widgets/link_label.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFrame>
@@ -33,13 +35,21 @@ CollapsibleInputGroup::CollapsibleInputGroup(const QString& name, const QString&
     m_bar = new QFrame(this);
     m_bar->setObjectName(QStringLiteral("pnl") + name + QStringLiteral("Bar"));
     m_bar->setFrameShape(QFrame::StyledPanel);
-    m_bar->setFixedHeight(14);
     m_showButton = arrowButton(Qt::DownArrow, QStringLiteral("spdbtnShow") + name,
                                QStringLiteral("Display New %1 Inputs").arg(noun), m_bar);
+    m_barTitle = new LinkLabel(title, m_bar);
+    m_barTitle->setObjectName(QStringLiteral("lbl") + name + QStringLiteral("Bar"));
+    m_barTitle->setToolTip(m_showButton->toolTip());
+    m_barTitle->setCursor(Qt::PointingHandCursor);
+    // A long tenant name may be cut at the end of the bar, never at its top or bottom.
+    m_barTitle->setMinimumWidth(0);
+    m_barTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_bar->setFixedHeight(m_barTitle->fontMetrics().height() + 6);
     auto* barLayout = new QHBoxLayout(m_bar);
-    barLayout->setContentsMargins(2, 0, 2, 0);
-    barLayout->addStretch();
+    barLayout->setContentsMargins(4, 0, 4, 0);
+    barLayout->setSpacing(4);
     barLayout->addWidget(m_showButton);
+    barLayout->addWidget(m_barTitle, 1);
 
     m_group = new QGroupBox(title, this);
     m_group->setObjectName(QStringLiteral("grp") + name);
@@ -66,7 +76,13 @@ CollapsibleInputGroup::CollapsibleInputGroup(const QString& name, const QString&
     m_bar->hide();
 
     connect(m_showButton, &QToolButton::clicked, this, &CollapsibleInputGroup::expand);
+    connect(m_barTitle, &LinkLabel::clicked, this, &CollapsibleInputGroup::expand);
     connect(m_hideButton, &QToolButton::clicked, this, &CollapsibleInputGroup::collapse);
+}
+
+void CollapsibleInputGroup::setTitle(const QString& title) {
+    m_group->setTitle(title);
+    m_barTitle->setText(title);
 }
 
 void CollapsibleInputGroup::setNewButton(QAbstractButton* button) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LinkLabel;
 class QAbstractButton;
 class QFrame;
 class QGroupBox;
@@ -12,6 +13,8 @@ class QVBoxLayout;
 // collapses to a thin bar and expands again in 5-pixel steps, toggled by the
 // page's "New" button and by two small arrow buttons: one on the thin bar
 // ("Display New ... Inputs") and one inside the group ("Hide New ... Inputs").
+// The bar carries the group's title beside its arrow, so that it reads as the
+// group folded away; a click on the title expands it too.
 // Expanding presses the "New" button and focuses the first input; collapsing
 // releases it. The expanded flag is stored when the program closes.
 class CollapsibleInputGroup : public QWidget {
@@ -26,6 +29,8 @@ public:
                           QWidget* parent = nullptr);
 
     QGroupBox* group() const { return m_group; }
+    // The caption of the group, shown on the bar as well while it is collapsed.
+    void setTitle(const QString& title);
     // The layout below the hide button that holds the group's inputs.
     QVBoxLayout* inputLayout() const { return m_inputLayout; }
     QToolButton* showButton() const { return m_showButton; }
@@ -62,6 +67,7 @@ private:
     void finish(bool expanded);
 
     QFrame* m_bar;
+    LinkLabel* m_barTitle;
     QGroupBox* m_group;
     QToolButton* m_showButton;
     QToolButton* m_hideButton;

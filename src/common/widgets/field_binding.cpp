@@ -37,7 +37,15 @@ void FieldBinding::add(TVornMask* edit, const QString& field) {
 }
 
 void FieldBinding::addWholeNumber(TVornMask* edit, const QString& field) {
-    m_bindings.append({field, [edit](const QVariant& value) { edit->setNumericValue(value.toInt()); },
+    // A stored number is shown as it is, in range or not: only what the user
+    // types is limited. An empty field shows the least number allowed.
+    m_bindings.append({field,
+                       [edit](const QVariant& value) {
+                           if (value.isNull())
+                               edit->setNumericValue(0);
+                           else
+                               edit->showStoredValue(value.toInt());
+                       },
                        [edit] { return QVariant(qRound(edit->numericValue())); }});
 }
 

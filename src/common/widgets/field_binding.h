@@ -33,7 +33,9 @@ public:
     void add(QSpinBox* box, const QString& field);
     // An amount of money in a numeric entry field.
     void add(TVornMask* edit, const QString& field);
-    // A whole number (days, a day of the month) in a numeric entry field.
+    // A whole number (days, a day of the month) in a numeric entry field; a
+    // stored number outside the field's bounds is shown as it is, an empty
+    // one as the least number the field allows.
     void addWholeNumber(TVornMask* edit, const QString& field);
     void add(QCheckBox* box, const QString& field);
     void add(QDateEdit* edit, const QString& field);

@@ -39,7 +39,7 @@ QWidget* RecordPage::firstInput() const {
 }
 
 void RecordPage::showTenantName(const QString& name) {
-    m_inputGroup->group()->setTitle(name.isEmpty() ? m_captions.groupTitle : m_captions.inputLead + name);
+    m_inputGroup->setTitle(name.isEmpty() ? m_captions.groupTitle : m_captions.inputLead + name);
     m_historyGroup->setTitle(name.isEmpty() ? m_captions.historyTitle : m_captions.historyLead + name);
 }
 

@@ -57,6 +57,15 @@ void TVornMask::setNumericValue(double value) {
     showValue();
 }
 
+void TVornMask::showStoredValue(double value) {
+    m_value = ScaledDecimal::fromDouble(value, decimalPlaces());
+    showValue();
+}
+
+bool TVornMask::inRange() const {
+    return limited(m_value) == m_value;
+}
+
 void TVornMask::setMoneyValue(Money amount) {
     m_value = limited(ScaledDecimal::fromMoney(amount, decimalPlaces()));
     showValue();
@@ -175,8 +184,9 @@ void TVornMask::textWasChanged(const QString& text) {
 }
 
 ScaledDecimal TVornMask::valueOfText(const QString& text) const {
+    // An emptied field holds the nearest value its bounds allow to zero.
     if (text.isEmpty() || text == m_symbols.negativeSign)
-        return ScaledDecimal(0, decimalPlaces());
+        return limited(ScaledDecimal(0, decimalPlaces()));
     const auto number = ScaledDecimal::fromText(
         QString(text).replace(m_symbols.negativeSign, QStringLiteral("-")), decimalPlaces());
     return limited(number.value_or(ScaledDecimal(0, decimalPlaces())));

@@ -10,8 +10,10 @@
 // counts and days). While it has the focus it holds the plain number and lets
 // the user type only what makes a number; without the focus it shows the value
 // formatted for its MaskType in the system's number format. The value is kept
-// within MinimumValue..MaximumValue (unless the two are equal) and rounded half
-// to even to DecimalPlaces. Ctrl+V pastes a number, Ctrl+C copies the text.
+// within MinimumValue..MaximumValue (unless the two are equal), also when the
+// field is emptied, and rounded half to even to DecimalPlaces. A stored value
+// shown by showStoredValue() stays as it is until the user types. Ctrl+V
+// pastes a number, Ctrl+C copies the text.
 class TVornMask : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(TMaskType MaskType READ maskType WRITE setMaskType)
@@ -48,6 +50,12 @@ public:
     double numericValue() const { return m_value.toDouble(); }
     // Limits and rounds the value, then shows it.
     void setNumericValue(double value);
+    // Rounds and shows a value read from a record as it is, also outside the
+    // bounds, so that looking at a record changes nothing; inRange() then
+    // tells whether it may be written back.
+    void showStoredValue(double value);
+    // Whether the value lies within MinimumValue..MaximumValue (always true without bounds).
+    bool inRange() const;
     // The value as money, exact from the decimal text (never through a double).
     Money moneyValue() const { return m_value.toMoney(); }
     void setMoneyValue(Money amount);
