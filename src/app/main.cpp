@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "data/data_root.h"
+#include "data/data_root_lock.h"
 #include "platform/desktop_platform_ui.h"
 #include "reports/report_values.h"
 
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
 
     DataRoot::configure(options.dataDir);
     QString error;
+    // A copy that is just closing (a restart) gets a moment to let go.
+    DataRootLock lock;
+    if (!lock.acquire(&error, 3000)) {
+        platform().showError(error);
+        return 1;
+    }
     if (!DataRoot::prepare(&error)) {
         platform().showError(error);
         return 1;
