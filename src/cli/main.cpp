@@ -9,11 +9,9 @@
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/settings_store.h"
-#include "data/sql.h"
 #include "platform/headless_platform.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -26,26 +24,18 @@ void printError(const QString& message) {
     std::fprintf(stderr, "marvane-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-// Opens the main database named by the connections file; a missing file is
-// refused rather than created, and the connection cannot write.
+// Opens the main database named by the connections file for reading only: a
+// missing file is refused rather than created, and nothing is written to it.
 void openMainDatabase() {
-    const QString path = Connections::GetDBName(Connections::MainAlias);
-    if (!QFileInfo(path).isFile())
-        throw DbError(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
-    Sql::exec(Connections::main(), QStringLiteral("PRAGMA query_only = ON"));
-}
-
-void openCacheDatabase() {
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
-                              Connections::cacheFile());
+    Connections::openDatabaseForReading(Schema::DatabaseKind::Main, Connections::MainConnection,
+                                        Connections::GetDBName(Connections::MainAlias));
 }
 
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase();
         if (arguments.command == QLatin1String("rent-due-cache"))
-            openCacheDatabase();
+            Connections::openCacheDatabase();
         const QString output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
         return 0;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace RentFixture;
 
@@ -28,6 +32,8 @@ private slots:
     void errors_data();
     void errors();
     void mainDatabaseIsNeverWritten();
+    void journalModeIsLeftAlone();
+    void readsADatabaseInAReadOnlyFolder();
 
 private:
     struct Run {
@@ -35,13 +41,14 @@ private:
         QString out;
         QString err;
     };
-    static Run run(const QStringList& arguments);
+    static Run run(const QStringList& arguments, const QStringList& launcher = {});
     static QJsonObject json(const Run& result);
     // A tenant with two contracts in June 2005; returns {tenant, first contract, second contract}.
     static QList<qint64> makeJuneTenant();
 };
 
-TestCli::Run TestCli::run(const QStringList& arguments) {
+// Runs marvane-cli, through the launcher command when one is given.
+TestCli::Run TestCli::run(const QStringList& arguments, const QStringList& launcher) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
     Run result;
     if (!QFile::exists(program)) {
@@ -49,7 +56,10 @@ TestCli::Run TestCli::run(const QStringList& arguments) {
         return result;
     }
     QProcess process;
-    process.start(program, arguments);
+    if (launcher.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(launcher.first(), launcher.mid(1) + QStringList{program} + arguments);
     if (!process.waitForFinished(60000)) {
         result.err = QStringLiteral("marvane-cli did not finish");
         return result;
@@ -309,6 +319,13 @@ void TestCli::errors_data() {
     QTest::newRow("option of another command")
         << "database" << QStringList{"contract-total", "--contract", "1", "--include-all-months"}
         << "contract-total does not take --include-all-months" << 2;
+    QTest::newRow("unknown option") << "database" << QStringList{"--bogus"} << "unknown option --bogus" << 2;
+    QTest::newRow("unknown option of a command")
+        << "database" << QStringList{"contract-total", "--contract", "1", "--bogus"}
+        << "unknown option --bogus" << 2;
+    QTest::newRow("empty data folder")
+        << "database" << QStringList{"--data-dir=", "contract-total", "--contract", "1"}
+        << "--data-dir needs a folder" << 2;
     QTest::newRow("bad clock") << "database"
                                << QStringList{"--today", "tomorrow", "contract-total", "--contract", "1"}
                                << "--today needs a date as YYYY-MM-DD" << 2;
@@ -367,6 +384,64 @@ void TestCli::mainDatabaseIsNeverWritten() {
     QCOMPARE(fingerprint(), before);
     QVERIFY(!QFile::exists(main + QStringLiteral("-wal")) ||
             QFileInfo(main + QStringLiteral("-wal")).size() == 0);
+}
+
+void TestCli::journalModeIsLeftAlone() {
+    TestEnvironment env;
+    const QList<qint64> ids = makeJuneTenant();
+    const QString main = Connections::GetDBName(Connections::MainAlias);
+    env.closeDatabases();
+    auto journalMode = [&main](const QString& change) {
+        QString mode;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journal"));
+            db.setDatabaseName(main);
+            db.open();
+            mode = Sql::scalar(db, QStringLiteral("PRAGMA journal_mode") + change).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+        return mode;
+    };
+    // A database an administrator keeps in the rollback journal mode.
+    QCOMPARE(journalMode(QStringLiteral(" = DELETE")), QStringLiteral("delete"));
+
+    const Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("contract-total"),
+                            QStringLiteral("--contract"), QString::number(ids[1])});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(journalMode(QString()), QStringLiteral("delete"));
+    QVERIFY(!QFile::exists(main + QStringLiteral("-wal")));
+}
+
+void TestCli::readsADatabaseInAReadOnlyFolder() {
+    TestEnvironment env;
+    const QList<qint64> ids = makeJuneTenant();
+    env.closeDatabases();
+    // The superuser may write anywhere: the command then runs as a user who may not.
+    QStringList launcher;
+    if (::geteuid() == 0)
+        launcher = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                               QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+    const QFileDevice::Permissions readable =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions enterable =
+        readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const QString root = QDir::cleanPath(env.dataRoot());
+    QVERIFY(QFile::setPermissions(QFileInfo(root).absolutePath(), enterable | QFileDevice::WriteOwner));
+    QDirIterator files(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QVERIFY(QFile::setPermissions(path, QFileInfo(path).isDir() ? enterable : readable));
+    }
+    QVERIFY(QFile::setPermissions(root, enterable));
+
+    const Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("contract-total"),
+                            QStringLiteral("--contract"), QString::number(ids[1])},
+                           launcher);
+    QFile::setPermissions(root, enterable | QFileDevice::WriteOwner);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(json(result).value(QStringLiteral("total")).toString(), QStringLiteral("1500.0000"));
+    QVERIFY(!QFile::exists(root + QStringLiteral("/Marvane.sdb-shm")));
 }
 
 MARVANE_TEST_MAIN(TestCli)
