@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     }
     Startup startup;
     if (!startup.run(&error)) {
-        platform().showError(error);
+        if (!error.isEmpty())
+            platform().showError(error);
         return 1;
     }
     startup.mainWindow()->show();

@@ -196,15 +196,24 @@ QStringList aliasParameters(const QString& alias) {
     return lines;
 }
 
-QString GetDBName(const QString& alias) {
-    for (const QString& line : aliasParameters(alias)) {
+// The file path of the first parameter line holding "DATABASE NAME"; empty when none names one.
+static QString namedPath(const QStringList& lines) {
+    for (const QString& line : lines) {
         if (line.contains(QLatin1String("DATABASE NAME"))) {
             const auto at = line.indexOf(QLatin1Char('='));
-            const QString path = at >= 0 ? line.mid(at + 1).trimmed() : QString();
-            return path.isEmpty() ? defaultDatabaseFile(alias) : path;
+            return at >= 0 ? line.mid(at + 1).trimmed() : QString();
         }
     }
-    return defaultDatabaseFile(alias);
+    return QString();
+}
+
+QString GetDBName(const QString& alias) {
+    const QString path = namedPath(aliasParameters(alias));
+    return path.isEmpty() ? defaultDatabaseFile(alias) : path;
+}
+
+bool namesDatabaseFile(const QString& alias) {
+    return !namedPath(readAliasFile().value(alias)).isEmpty();
 }
 
 bool setDatabaseFile(const QString& alias, const QString& path, QString* error) {

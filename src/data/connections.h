@@ -23,6 +23,8 @@ QString aliasFile();
 QStringList aliasParameters(const QString& alias);
 // The path after the first "=" of the parameter line holding "DATABASE NAME".
 QString GetDBName(const QString& alias);
+// The connections file itself names the alias' file (else the default is used).
+bool namesDatabaseFile(const QString& alias);
 // The default file of an alias in the data root.
 QString defaultDatabaseFile(const QString& alias);
 // Writes the file path of an alias to the connections file.
