@@ -43,6 +43,8 @@ int runCommand(const CliArguments& arguments) {
         printError(error.message());
     } catch (const DbError& error) {
         printError(error.message());
+    } catch (const MoneyOverflow& overflow) {
+        printError(overflow.message());
     }
     return Failed;
 }

@@ -285,7 +285,7 @@ void TestCli::rentDueCacheClearsFillsAndPrints() {
 }
 
 void TestCli::errors_data() {
-    QTest::addColumn<QString>("setup"); // "database", "none" or "garbage"
+    QTest::addColumn<QString>("setup"); // "database", "large rents", "none" or "garbage"
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("exitCode");
@@ -319,6 +319,9 @@ void TestCli::errors_data() {
     QTest::newRow("option of another command")
         << "database" << QStringList{"contract-total", "--contract", "1", "--include-all-months"}
         << "contract-total does not take --include-all-months" << 2;
+    QTest::newRow("total beyond what money holds")
+        << "large rents" << QStringList{"contract-total", "--contract", "1"} << "The amount is too large"
+        << 1;
     QTest::newRow("unknown option") << "database" << QStringList{"--bogus"} << "unknown option --bogus" << 2;
     QTest::newRow("unknown option of a command")
         << "database" << QStringList{"contract-total", "--contract", "1", "--bogus"}
@@ -338,8 +341,17 @@ void TestCli::errors() {
     QFETCH(int, exitCode);
     TestEnvironment env;
     const QString main = Connections::GetDBName(Connections::MainAlias);
+    if (setup == QLatin1String("large rents")) {
+        // A year at the largest rent the program stores, in contract 1.
+        ContractTerms terms;
+        terms.begin = QDate(2005, 1, 1);
+        terms.end = QDate(2005, 12, 31);
+        terms.ssRent = money("99999999999999.9999");
+        terms.fwRent = terms.ssRent;
+        QCOMPARE(addContract(addTenant(), addProperty(), terms), qint64(1));
+    }
     env.closeDatabases();
-    if (setup != QLatin1String("database"))
+    if (setup == QLatin1String("none") || setup == QLatin1String("garbage"))
         QVERIFY(QFile::remove(main));
     if (setup == QLatin1String("garbage")) {
         QFile file(main);
