@@ -4,6 +4,7 @@
 #include "data/connections.h"
 #include "data/data_root.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -297,7 +298,22 @@ int primaryScreenWidth() {
     return QGuiApplication::primaryScreen()->geometry().width();
 }
 
+bool sameFolder(const QString& first, const QString& second) {
+    return QDir::cleanPath(first) == QDir::cleanPath(second);
+}
+
+// The two default folders inside the data root are stored in the relative
+// form that load() completes, so that a data root moved or copied elsewhere
+// keeps using its own templates and reports.
+QString storedFolder(const QString& folder, const QString& relativeDefault) {
+    return sameFolder(folder, programFolder() + relativeDefault) ? relativeDefault : folder;
+}
+
 QVariant storedValue(const Entry& entry, const ProgramSettings& settings) {
+    if (entry.member == Member(&ProgramSettings::TemplateDirectory))
+        return storedFolder(settings.TemplateDirectory, QStringLiteral("lib/templates/"));
+    if (entry.member == Member(&ProgramSettings::ReportDirectory))
+        return storedFolder(settings.ReportDirectory, QStringLiteral("reports/"));
     return std::visit(
         [&](auto member) -> QVariant {
             using Value = std::decay_t<decltype(settings.*member)>;

@@ -84,6 +84,7 @@ private slots:
     void valuesAreKeptInRange_data();
     void valuesAreKeptInRange();
     void savedSettingsReadBack();
+    void foldersInsideTheDataRootFollowItsMove();
     void geometryIsWrittenOnlyInNormalState();
     void failedWriteSkipsTheRemainingStores();
     void publishedFolders();
@@ -371,6 +372,37 @@ void TestSettingsStore::savedSettingsReadBack() {
     QCOMPARE(shared.value(QStringLiteral("External Programs/Browser")).toString(),
              QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(shared.value(QStringLiteral("Settings/Delimiter")).toString(), QStringLiteral("\t"));
+}
+
+void TestSettingsStore::foldersInsideTheDataRootFollowItsMove() {
+    TestEnvironment env(false);
+    ProgramSettings settings;
+    QVERIFY(SettingsStore::load(settings, 1280));
+    QCOMPARE(settings.ReportDirectory, env.dataRoot() + QStringLiteral("reports/"));
+    QVERIFY(SettingsStore::save(settings));
+    {
+        const QSettings application(SettingsStore::applicationFile(), QSettings::IniFormat);
+        QCOMPARE(application.value(QStringLiteral("Settings/Template Directory")).toString(),
+                 QStringLiteral("lib/templates/"));
+        QCOMPARE(application.value(QStringLiteral("Settings/Report Directory")).toString(),
+                 QStringLiteral("reports/"));
+    }
+
+    // The data root is moved elsewhere, its settings with it.
+    const QString config = env.configDir();
+    const QString moved = env.dataRoot() + QStringLiteral("../moved/");
+    DataRoot::configure(moved, config);
+    ProgramSettings afterMove;
+    QVERIFY(SettingsStore::load(afterMove, 1280));
+    QCOMPARE(afterMove.TemplateDirectory, DataRoot::root() + QStringLiteral("lib/templates/"));
+    QCOMPARE(afterMove.ReportDirectory, DataRoot::root() + QStringLiteral("reports/"));
+
+    // A folder outside the data root stays as it is.
+    afterMove.ReportDirectory = QStringLiteral("/srv/reports/");
+    QVERIFY(SettingsStore::save(afterMove));
+    ProgramSettings again;
+    QVERIFY(SettingsStore::load(again, 1280));
+    QCOMPARE(again.ReportDirectory, QStringLiteral("/srv/reports/"));
 }
 
 void TestSettingsStore::geometryIsWrittenOnlyInNormalState() {
