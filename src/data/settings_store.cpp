@@ -1,11 +1,14 @@
 #include "data/settings_store.h"
 
+#include "common/ini_text.h"
 #include "common/path_helpers.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 
@@ -347,6 +350,38 @@ void writeStore(Store store, const QList<const char*>& keys, const ProgramSettin
         throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(file.fileName())};
 }
 
+// Writes the given keys of a file that people keep by hand (lib/School.ini),
+// and only those whose value differs from the file's: the file is rewritten
+// only when something changed, line by line, keeping its layout.
+void writeChangedLines(Store store, const QList<const char*>& keys, const ProgramSettings& settings) {
+    const QString path = fileOf(store);
+    QByteArray original;
+    {
+        QFile file(path);
+        if (file.exists() && !file.open(QIODevice::ReadOnly))
+            throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(path)};
+        original = file.readAll();
+    }
+    const QSettings current(path, QSettings::IniFormat);
+    IniText text(original);
+    for (const char* key : keys) {
+        const Entry& entry = entryFor(store, key);
+        if (isUnreadAndUnchanged(entry, settings))
+            continue;
+        ProgramSettings inFile;
+        const bool readable = EntryReader(current, ProgramSettings()).read(entry, inFile).isEmpty();
+        if (readable && storedValue(entry, inFile) == storedValue(entry, settings))
+            continue;
+        text.setValue(QLatin1String(entry.section), QLatin1String(entry.key),
+                      storedValue(entry, settings).toString());
+    }
+    if (text.text() == original)
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.text()) < 0 || !file.commit())
+        throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(path)};
+}
+
 QList<const char*> applicationKeysToWrite(const ProgramSettings& settings) {
     QList<const char*> keys;
     for (const char* key : ApplicationClosingKeys) {
@@ -431,8 +466,9 @@ bool save(const ProgramSettings& settings, QString* error) {
         writeStore(Store::Application, applicationKeysToWrite(settings), settings);
         writeStore(Store::Shared,
                    QList<const char*>(std::begin(SharedClosingKeys), std::end(SharedClosingKeys)), settings);
-        writeStore(Store::School,
-                   QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)), settings);
+        writeChangedLines(Store::School,
+                          QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)),
+                          settings);
     } catch (const StoreFailure& failure) {
         if (error)
             *error = failure.reason;

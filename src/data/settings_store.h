@@ -39,7 +39,8 @@ bool load(ProgramSettings& settings, QString* error = nullptr);
 bool load(ProgramSettings& settings, int screenWidth, QString* error = nullptr);
 
 // Writes the closing list back: the application store, the shared store, then
-// "Latest Year" in lib/School.ini. The window geometry keys are written only
+// "Latest Year" in lib/School.ini (only when it differs from the file's, in
+// its own line, the rest of the file left exactly as it is). The window geometry keys are written only
 // when "Window State" is 0; a setting that could not be read at start and was
 // not changed since is not written. False at the first store that cannot be
 // written; the stores after it are left alone.

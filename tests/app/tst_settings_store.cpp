@@ -85,6 +85,8 @@ private slots:
     void valuesAreKeptInRange();
     void savedSettingsReadBack();
     void foldersInsideTheDataRootFollowItsMove();
+    void schoolFileIsWrittenOnlyWhenChanged_data();
+    void schoolFileIsWrittenOnlyWhenChanged();
     void geometryIsWrittenOnlyInNormalState();
     void failedWriteSkipsTheRemainingStores();
     void publishedFolders();
@@ -403,6 +405,51 @@ void TestSettingsStore::foldersInsideTheDataRootFollowItsMove() {
     ProgramSettings again;
     QVERIFY(SettingsStore::load(again, 1280));
     QCOMPARE(again.ReportDirectory, QStringLiteral("/srv/reports/"));
+}
+
+void TestSettingsStore::schoolFileIsWrittenOnlyWhenChanged_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("latestYear");
+    QTest::addColumn<QByteArray>("after");
+    // As an administrator keeps it: comments, sections in their own order, blanks, CR LF.
+    const QByteArray edited = "; Birch Hall edition\r\n"
+                              "[School]\r\n"
+                              "Name = State University Housing\r\n"
+                              "URL=https://housing.example.edu/\r\n"
+                              "\r\n"
+                              "[Contract]\r\n"
+                              "Max Late Fee=50\r\n"
+                              "Latest Year = 2006   \r\n"
+                              "\r\n"
+                              "[Version]\r\n"
+                              "Version Code=VIZ\r\n";
+    QTest::newRow("unchanged: not written") << edited << 2006 << edited;
+    QByteArray changed = edited;
+    changed.replace("Latest Year = 2006   ", "Latest Year = 2008");
+    QTest::newRow("changed: its line alone") << edited << 2008 << changed;
+    const QByteArray withoutKey = "[Contract]\nMax Late Fee=50\n\n[School]\nName=\n";
+    QTest::newRow("missing key, default year: not written") << withoutKey << 2000 << withoutKey;
+    QTest::newRow("missing key: added to its section")
+        << withoutKey << 2007
+        << QByteArray("[Contract]\nMax Late Fee=50\nLatest Year=2007\n\n[School]\nName=\n");
+    QTest::newRow("missing section: added at the end")
+        << QByteArray("[School]\nName=\n") << 2007
+        << QByteArray("[School]\nName=\n\n[Contract]\nLatest Year=2007\n");
+}
+
+void TestSettingsStore::schoolFileIsWrittenOnlyWhenChanged() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, latestYear);
+    QFETCH(QByteArray, after);
+    TestEnvironment env(false);
+    writeRawIni(SettingsStore::schoolFile(), before);
+    ProgramSettings settings;
+    SettingsStore::load(settings, 1280);
+    settings.LatestYear = latestYear;
+    QVERIFY(SettingsStore::save(settings));
+    QFile school(SettingsStore::schoolFile());
+    QVERIFY(school.open(QIODevice::ReadOnly));
+    QCOMPARE(school.readAll(), after);
 }
 
 void TestSettingsStore::geometryIsWrittenOnlyInNormalState() {
