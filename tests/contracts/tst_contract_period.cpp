@@ -1,7 +1,6 @@
 #include "contract_fixture.h"
 
 #include "contracts/contract_queries.h"
-#include "contracts/contract_unit.h"
 #include "contracts/contract_validation.h"
 #include "data/program_settings.h"
 #include "support/test_environment.h"
@@ -28,18 +27,13 @@ private:
     static ContractProposal proposal(qint64 tenant, qint64 unit, const QDate& begin, const QDate& end);
 };
 
-ContractProposal TestContractPeriod::proposal(qint64 tenant, qint64 unit, const QDate& begin,
-                                              const QDate& end) {
-    const ContractUnit place = ContractUnit::load(unit);
+// What the checks look at; the texts of the messages do not matter here.
+ContractProposal TestContractPeriod::proposal(qint64 tenant, qint64 unit, const QDate& begin, const QDate& end) {
     ContractProposal p;
     p.tenantId = tenant;
-    p.tenantName = QStringLiteral("Ann Archer");
-    p.buildingId = place.buildingId;
+    p.buildingId = buildingOf(unit);
     p.unitId = unit;
     p.bedroomType = 1;
-    p.bedroomText = QStringLiteral("Private Room");
-    p.propertyName = place.buildingName;
-    p.unitName = place.unitName;
     p.begin = begin;
     p.end = end;
     return p;
