@@ -28,7 +28,8 @@ private:
 };
 
 // What the checks look at; the texts of the messages do not matter here.
-ContractProposal TestContractPeriod::proposal(qint64 tenant, qint64 unit, const QDate& begin, const QDate& end) {
+ContractProposal TestContractPeriod::proposal(qint64 tenant, qint64 unit, const QDate& begin,
+                                              const QDate& end) {
     ContractProposal p;
     p.tenantId = tenant;
     p.buildingId = buildingOf(unit);
