@@ -285,6 +285,8 @@ void TfrmMain::fillRentMonthList() {
 void TfrmMain::readSettings() {
     QString why;
     const bool readAll = SettingsStore::load(programSettings(), screenSize().width(), &why);
+    if (!readAll)
+        platform().showWarning(why);
     m_fileVersion = MainOperations::FileVersion();
     m_editionCode = programSettings().VersionCode;
     applySettings(readAll);
@@ -347,14 +349,10 @@ void TfrmMain::placeWindow() {
         setWindowState(Qt::WindowMaximized);
         return;
     }
-    const QSize screen = screenSize();
-    const int width = settings.WindowWidth;
-    const int height = settings.WindowHeight;
-    const int left = settings.WindowLeft == -1 ? centred(screen.width(), width) : settings.WindowLeft;
-    const int top = settings.WindowTop == -1 ? centred(screen.height(), height) : settings.WindowTop;
+    const QRect geometry = settings.windowGeometry(screenSize());
     setWindowState(Qt::WindowNoState);
-    move(left, top);
-    resize(width, height);
+    move(geometry.topLeft());
+    resize(geometry.size());
 }
 
 void TfrmMain::applyEdition() {

@@ -43,6 +43,16 @@ bool isKnownFlag(const QString& name) {
     return false;
 }
 
+// The options that take a value: the global ones and those of any command.
+bool isKnownValueOption(const QString& name) {
+    if (name == QLatin1String("data-dir") || name == QLatin1String("today"))
+        return true;
+    for (const CommandShape& shape : commands())
+        if (shape.required.contains(name))
+            return true;
+    return false;
+}
+
 const CommandShape* findCommand(const QString& name) {
     for (const CommandShape& shape : commands())
         if (name == QLatin1String(shape.name))
@@ -108,10 +118,14 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         const bool isFlag = isKnownFlag(bare);
         QString name;
         QString value;
-        if (!takeOption(arguments, &i, &name, &value, !isFlag)) {
+        if (!isFlag && !isKnownValueOption(bare)) {
+            parsed.error = QStringLiteral("unknown option --%1").arg(bare);
+        } else if (!takeOption(arguments, &i, &name, &value, !isFlag)) {
             parsed.error = QStringLiteral("--%1 needs a value").arg(name);
         } else if (name == QLatin1String("data-dir")) {
             parsed.dataDir = value;
+            if (value.isEmpty())
+                parsed.error = QStringLiteral("--data-dir needs a folder");
         } else if (name == QLatin1String("today")) {
             parsed.today = QDate::fromString(value, Qt::ISODate);
             if (!parsed.today.isValid())

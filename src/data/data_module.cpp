@@ -43,8 +43,7 @@ const char* const CopiedFromProperty[] = {"SingleRooms",
 TfrmData::TfrmData(QObject* parent) : QObject(parent) {
     Connections::openDatabase(Schema::DatabaseKind::Info, Connections::InfoConnection,
                               Connections::GetDBName(Connections::InfoAlias));
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
-                              Connections::cacheFile());
+    Connections::openCacheDatabase();
 
     const QString main = Connections::MainConnection;
     tblSystemInfo = new Dataset(Connections::InfoConnection, this);

@@ -3,6 +3,7 @@
 #include "common/regional.h"
 #include "common/serial_date.h"
 #include "data/db_error.h"
+#include "data/sql.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -142,17 +143,13 @@ void Dataset::open() {
     takeMasterParameters();
     QSqlQuery query(database());
     if (!query.prepare(m_sql)) {
-        const QString message = query.lastError().databaseText().isEmpty() ? query.lastError().text()
-                                                                           : query.lastError().databaseText();
-        throw DbError(message);
+        throw DbError(Sql::errorMessage(query.lastError(), database()));
     }
     for (auto it = m_params.begin(); it != m_params.end(); ++it)
         if (m_sql.contains(QLatin1Char(':') + it.key()))
             query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!query.exec()) {
-        const QString message = query.lastError().databaseText().isEmpty() ? query.lastError().text()
-                                                                           : query.lastError().databaseText();
-        throw DbError(message);
+        throw DbError(Sql::errorMessage(query.lastError(), database()));
     }
     m_model->setQuery(std::move(query));
     while (m_model->canFetchMore())

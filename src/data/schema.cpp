@@ -2,11 +2,18 @@
 
 #include "common/regional.h"
 
+#include <algorithm>
+
 namespace Schema {
 
 namespace {
 
 using T = FieldType;
+
+// The upgrade step that gives every main table with a key of its own a row
+// version.
+constexpr int RowVersionStep = 2;
+constexpr int LatestVersion = RowVersionStep;
 
 const std::vector<Field> BuildingRoomsAndRents = {
     {"SingleRooms", T::Integer},   {"DoubleRooms", T::Integer},   {"TripleRooms", T::Integer},
@@ -327,6 +334,17 @@ std::vector<Table> mainTables() {
     };
 }
 
+// Every table with a key of its own gets RowVersion, added by its own step.
+std::vector<Table> withRowVersions(std::vector<Table> list) {
+    for (Table& table : list) {
+        const bool keyed = std::any_of(table.fields.begin(), table.fields.end(),
+                                       [](const Field& field) { return field.type == T::Key; });
+        if (keyed)
+            table.fields.push_back({"RowVersion", T::RowVersion, RowVersionStep});
+    }
+    return list;
+}
+
 std::vector<Table> infoTables() {
     return {{"SystemInfo", {{"DataVersion", T::Integer}}}};
 }
@@ -380,15 +398,19 @@ QString columnDefinition(const Field& field) {
     case T::Date:
         return name + QStringLiteral(" REAL");
     case T::Boolean:
+    case T::RowVersion:
         return name + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
     }
     return name;
 }
 
+// The table as the first step creates it: the fields added by later steps
+// come with those steps, so that new and upgraded databases end up alike.
 QString createTable(const Table& table) {
     QStringList columns;
     for (const Field& field : table.fields)
-        columns << columnDefinition(field);
+        if (field.since == 1)
+            columns << columnDefinition(field);
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
         .arg(QString::fromLatin1(table.name), columns.join(QStringLiteral(",\n  ")));
 }
@@ -490,10 +512,20 @@ QStringList createAll(const std::vector<Table>& list) {
     return statements;
 }
 
+QStringList addedColumns(const std::vector<Table>& list, int version) {
+    QStringList statements;
+    for (const Table& table : list)
+        for (const Field& field : table.fields)
+            if (field.since == version)
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                  .arg(QLatin1String(table.name), columnDefinition(field));
+    return statements;
+}
+
 } // namespace
 
 const std::vector<Table>& tables(DatabaseKind kind) {
-    static const std::vector<Table> main = mainTables();
+    static const std::vector<Table> main = withRowVersions(mainTables());
     static const std::vector<Table> info = infoTables();
     static const std::vector<Table> cache = cacheTables();
     switch (kind) {
@@ -533,6 +565,10 @@ bool isDateField(const QString& table, const QString& field) {
     return fieldType(table, field) == FieldType::Date;
 }
 
+bool hasRowVersion(const QString& table) {
+    return fieldType(table, RowVersionField) == FieldType::RowVersion;
+}
+
 int applicationId(DatabaseKind kind) {
     switch (kind) {
     case DatabaseKind::Main:
@@ -546,12 +582,14 @@ int applicationId(DatabaseKind kind) {
 }
 
 int latestVersion(DatabaseKind) {
-    return 1;
+    return LatestVersion;
 }
 
 QStringList upgradeStatements(DatabaseKind kind, int version) {
-    if (version != 1)
+    if (version < 1 || version > LatestVersion)
         return {};
+    if (version > 1)
+        return addedColumns(tables(kind), version);
     switch (kind) {
     case DatabaseKind::Main:
         return createAll(tables(kind)) + mainTriggers() + mainIndexes() + mainSeedRows();
