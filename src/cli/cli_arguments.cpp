@@ -6,6 +6,7 @@ struct CommandShape {
     const char* name;
     QStringList required;
     QStringList flags;
+    QStringList optional = {}; // options with a value that may be left out
 };
 
 const QList<CommandShape>& commands() {
@@ -19,6 +20,9 @@ const QList<CommandShape>& commands() {
         {"rent-due-cache",
          {QStringLiteral("tenant")},
          {QStringLiteral("include-all-months"), QStringLiteral("short-month-names")}},
+        {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
+        {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
+        {"contracts-for-sale", {}, {}},
     };
     return list;
 }
@@ -59,7 +63,7 @@ QString checkCommand(const CliArguments& parsed) {
     if (!shape)
         return QStringLiteral("unknown command \"%1\"").arg(parsed.command);
     for (auto it = parsed.values.begin(); it != parsed.values.end(); ++it)
-        if (!shape->required.contains(it.key()))
+        if (!shape->required.contains(it.key()) && !shape->optional.contains(it.key()))
             return QStringLiteral("%1 does not take --%2").arg(parsed.command, it.key());
     for (const QString& flag : parsed.flags)
         if (!shape->flags.contains(flag))
@@ -131,5 +135,17 @@ QString CliArguments::usage() {
                           "      The contract's total rent over its term.\n"
                           "  rent-due-cache --tenant ID [--include-all-months] [--short-month-names]\n"
                           "      Empties the rent-due cache, fills it for the tenant as the program does\n"
-                          "      and prints its rows.\n");
+                          "      and prints its rows.\n"
+                          "  occupancy --unit ID [--date YYYY-MM-DD]\n"
+                          "      Beds, occupied beds, vacant beds and the occupancy rate (null without\n"
+                          "      beds) of the unit and its property today, the unit's occupants on the\n"
+                          "      rent begin day of the current month and the eleven after it, and the\n"
+                          "      tenants living in the unit on the date (today by default).\n"
+                          "  vacancy --year Y [--property ID]\n"
+                          "      For each month of the year, the vacant beds of the active properties (or\n"
+                          "      the one property) on the month's rent begin day, the units with vacant\n"
+                          "      beds, and each vacant bed with its rents, since when it is vacant and\n"
+                          "      until when (null: undetermined, indefinite).\n"
+                          "  contracts-for-sale\n"
+                          "      The contracts offered for sale that run today.\n");
 }

@@ -2,6 +2,7 @@
 // from the program's databases and settings as JSON, for scripts.
 
 #include "cli_arguments.h"
+#include "occupancy_commands.h"
 #include "rent_commands.h"
 
 #include "data/connections.h"
@@ -46,7 +47,10 @@ int runCommand(const CliArguments& arguments) {
         openMainDatabase();
         if (arguments.command == QLatin1String("rent-due-cache"))
             openCacheDatabase();
-        const QString output = RentCommands::run(arguments).toText();
+        const QString output = (OccupancyCommands::handles(arguments.command)
+                                    ? OccupancyCommands::run(arguments)
+                                    : RentCommands::run(arguments))
+                                   .toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
         return 0;
     } catch (const CliError& error) {

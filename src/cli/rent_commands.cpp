@@ -1,5 +1,7 @@
 #include "rent_commands.h"
 
+#include "cli_options.h"
+
 #include "accounts/contract_month.h"
 #include "accounts/contract_total_cost.h"
 #include "accounts/late_fee.h"
@@ -14,48 +16,6 @@ namespace RentCommands {
 
 namespace {
 
-qint64 integerOption(const CliArguments& arguments, const QString& name, qint64 lowest, qint64 highest,
-                     const QString& meaning) {
-    const QString text = arguments.values.value(name);
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok || value < lowest || value > highest)
-        throw CliError(QStringLiteral("--%1 must be %2, not \"%3\"").arg(name, meaning, text));
-    return value;
-}
-
-int monthOption(const CliArguments& arguments) {
-    return int(
-        integerOption(arguments, QStringLiteral("month"), 1, 12, QStringLiteral("a month from 1 to 12")));
-}
-
-int yearOption(const CliArguments& arguments) {
-    return int(
-        integerOption(arguments, QStringLiteral("year"), 1, 9999, QStringLiteral("a year from 1 to 9999")));
-}
-
-QDate dateOption(const CliArguments& arguments, const QString& name) {
-    const QString text = arguments.values.value(name);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        throw CliError(QStringLiteral("--%1 must be a date as YYYY-MM-DD, not \"%2\"").arg(name, text));
-    return date;
-}
-
-qint64 existingKey(const CliArguments& arguments, const QString& option, const QString& table) {
-    const qint64 id = integerOption(arguments, option, 1, std::numeric_limits<qint64>::max(),
-                                    QStringLiteral("a %1 number").arg(option));
-    const QVariant found = Sql::scalar(Connections::main(),
-                                       QStringLiteral("SELECT %1ID FROM %1 WHERE %1ID = ?").arg(table), {id});
-    if (!found.isValid())
-        throw CliError(QStringLiteral("Unknown %1 %2.").arg(option).arg(id));
-    return id;
-}
-
-QString isoDate(const QDate& date) {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
-}
-
 JsonValue contractJson(const TContractMonth::Row& row) {
     JsonValue contract = JsonValue::object();
     contract.insert(QStringLiteral("contractId"), row.contractId)
@@ -67,7 +27,7 @@ JsonValue contractJson(const TContractMonth::Row& row) {
         .insert(QStringLiteral("buildingName"), row.buildingName)
         .insert(QStringLiteral("unitName"), row.unitName)
         .insert(QStringLiteral("dateRange"),
-                isoDate(row.beginDate) + QStringLiteral(" - ") + isoDate(row.endDate));
+                CliOptions::isoDate(row.beginDate) + QStringLiteral(" - ") + CliOptions::isoDate(row.endDate));
     return contract;
 }
 
@@ -110,9 +70,9 @@ JsonValue run(const CliArguments& arguments) {
 }
 
 JsonValue rent(const CliArguments& arguments) {
-    const int month = monthOption(arguments);
-    const int year = yearOption(arguments);
-    const qint64 tenant = existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    const int month = CliOptions::month(arguments);
+    const int year = CliOptions::year(arguments);
+    const qint64 tenant = CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
     TContractMonth rentMonth;
     rentMonth.applySettings();
     rentMonth.setTenantID(tenant);
@@ -124,8 +84,8 @@ JsonValue rent(const CliArguments& arguments) {
     for (const TContractMonth::Row& row : rentMonth.rows())
         contracts.append(contractJson(row));
     JsonValue result = JsonValue::object();
-    result.insert(QStringLiteral("periodStart"), isoDate(rentMonth.PeriodStart()))
-        .insert(QStringLiteral("periodEnd"), isoDate(rentMonth.PeriodEnd()))
+    result.insert(QStringLiteral("periodStart"), CliOptions::isoDate(rentMonth.PeriodStart()))
+        .insert(QStringLiteral("periodEnd"), CliOptions::isoDate(rentMonth.PeriodEnd()))
         .insert(QStringLiteral("contractCount"), rentMonth.ContractCount())
         .insert(QStringLiteral("singleContractId"), rentMonth.SingleContractID())
         .insert(QStringLiteral("totalRentDue"), rentMonth.TotalRentDue().toDecimalString())
@@ -135,24 +95,24 @@ JsonValue rent(const CliArguments& arguments) {
 }
 
 JsonValue lateFee(const CliArguments& arguments) {
-    const int month = monthOption(arguments);
-    const int year = yearOption(arguments);
-    const QDate asOf = dateOption(arguments, QStringLiteral("as-of"));
-    const qint64 contract = existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    const int month = CliOptions::month(arguments);
+    const int year = CliOptions::year(arguments);
+    const QDate asOf = CliOptions::date(arguments, QStringLiteral("as-of"));
+    const qint64 contract = CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
     JsonValue result = JsonValue::object();
     result.insert(QStringLiteral("lateFee"), LateFeeDue(month, year, contract, asOf).toDecimalString());
     return result;
 }
 
 JsonValue contractTotal(const CliArguments& arguments) {
-    const qint64 contract = existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    const qint64 contract = CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
     JsonValue result = JsonValue::object();
     result.insert(QStringLiteral("total"), TotalRentCostByContract(contract).toDecimalString());
     return result;
 }
 
 JsonValue rentDueCache(const CliArguments& arguments) {
-    const qint64 tenant = existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    const qint64 tenant = CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
     QSqlQuery names =
         Sql::exec(Connections::main(),
                   QStringLiteral("SELECT LastName, FirstName FROM Tenant WHERE TenantID = ?"), {tenant});
