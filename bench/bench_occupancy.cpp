@@ -1,0 +1,263 @@
+// Benchmarks of occupancy and vacancy on a synthetic portfolio of a large
+// student-housing manager: the occupancy window's figures (today and the
+// twelve projected months) unit by unit, the vacancy of every active property
+// for a year, and the stored vacancy report of 24 months. Each case prints its
+// floor (a plain pass reading the same rows, and for the stored report writing
+// as many) and its multiple of the floor.
+//
+//   bench_occupancy [--portfolio=large|small] [--seed=N] [Google Benchmark options]
+
+#include "accounts/rent_period.h"
+#include "common/serial_date.h"
+#include "contracts/occupancy_figures.h"
+#include "data/connections.h"
+#include "data/data_root.h"
+#include "data/db_error.h"
+#include "data/program_settings.h"
+#include "data/sql.h"
+#include "platform/headless_platform.h"
+#include "property/vacancy_calculator.h"
+#include "property/vacancy_table.h"
+#include "support/floor_timer.h"
+#include "support/synthetic_portfolio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+struct OccupancyBench {
+    QDate today;
+    int rentBeginDay = 1;
+    QList<qint64> units; // every unit of an active property
+};
+
+OccupancyBench g_bench;
+
+QList<qint64> activeUnits() {
+    QList<qint64> ids;
+    QSqlQuery query = Sql::exec(Connections::main(),
+                                QStringLiteral("SELECT Unit.UnitID FROM Unit INNER JOIN Building ON Unit.BuildingID = "
+                                               "Building.BuildingID WHERE Building.Unactive = 0 ORDER BY UnitID"));
+    while (query.next())
+        ids << query.value(0).toLongLong();
+    return ids;
+}
+
+// The unit's occupants on each projected sample day, one statement per month,
+// the way the monthly-occupants query was once run: the contrast to the one
+// read of OccupancyFigures.
+QList<int> projectedOneStatementPerMonth(qint64 unit) {
+    QList<int> counts;
+    for (const QDate& day : OccupancyFigures::projectedSampleDates(g_bench.today, g_bench.rentBeginDay)) {
+        QSqlQuery rows = Sql::execNamed(
+            Connections::main(),
+            Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate"),
+                        QStringLiteral("FROM Tenant INNER JOIN (Unit INNER JOIN Contract ON Unit.UnitID = "
+                                       "Contract.UnitID) ON Tenant.TenantID = Contract.TenantID"),
+                        QStringLiteral("WHERE ((Unit.UnitID =:UnitID) AND (Contract.BeginDate <=:tempDate) AND "),
+                        QStringLiteral("(Contract.EndDate >=:tempDate) AND (Tenant.Deleted=0));")}),
+            {{QStringLiteral("UnitID"), unit}, {QStringLiteral("tempDate"), SerialDate::fromDate(day)}});
+        int count = 0;
+        while (rows.next())
+            ++count;
+        counts << count;
+    }
+    return counts;
+}
+
+QList<int> projectedOf(qint64 unit) {
+    QList<int> counts;
+    for (const ProjectedMonth& month :
+         OccupancyFigures::load(unit, g_bench.today, g_bench.rentBeginDay).projected)
+        counts << month.occupants;
+    return counts;
+}
+
+// Reads the rows the figures of every unit read: the units with their
+// property, and the contracts that cover any day from today's month to the
+// last projected month.
+void occupancyFloorPass() {
+    const QList<QDate> days = OccupancyFigures::projectedSampleDates(g_bench.today, g_bench.rentBeginDay);
+    const QDate from = std::min(g_bench.today, days.first());
+    const QDate to = std::max(g_bench.today, days.last());
+    const QSqlDatabase db = Connections::main();
+    FloorTimer::readAll(db, QStringLiteral("SELECT Unit.UnitID, Unit.BuildingID, Unit.Name, Building.Name, "
+                                           "Unit.NumberOfSpaces FROM Unit INNER JOIN Building ON Unit.BuildingID = "
+                                           "Building.BuildingID WHERE Building.Unactive = 0"));
+    FloorTimer::readAll(db, QStringLiteral("SELECT Contract.UnitID, Contract.BuildingID, Contract.BeginDate, "
+                                           "Contract.EndDate FROM Tenant INNER JOIN Contract ON Tenant.TenantID = "
+                                           "Contract.TenantID WHERE Contract.BeginDate <= %1 AND Contract.EndDate "
+                                           ">= %2 AND Tenant.Deleted = 0")
+                                .arg(SerialDate::sqlText(to), SerialDate::sqlText(from)));
+}
+
+void occupancyOfEveryUnit(benchmark::State& state, bool oneStatementPerMonth) {
+    const double floor = FloorTimer::milliseconds(occupancyFloorPass);
+    const FloorTimer::CaseClock clock;
+    qint64 occupants = 0;
+    for (auto _ : state) {
+        occupants = 0;
+        for (qint64 unit : g_bench.units) {
+            const QList<int> counts =
+                oneStatementPerMonth ? projectedOneStatementPerMonth(unit) : projectedOf(unit);
+            for (int count : counts)
+                occupants += count;
+        }
+        benchmark::DoNotOptimize(occupants);
+    }
+    clock.report(state, floor);
+    state.counters["units"] = double(g_bench.units.size());
+    state.SetLabel(("occupant-months " + QString::number(occupants)).toStdString());
+}
+
+// Reads the rows a vacancy computation reads: the active units with every
+// field it lists, and their contracts that end on or after the history start.
+void vacancyFloorReadPass(const QDate& historyStart) {
+    const QSqlDatabase db = Connections::main();
+    FloorTimer::readAll(db, QStringLiteral("SELECT Unit.*, Building.Name FROM Unit INNER JOIN Building ON "
+                                           "Unit.BuildingID = Building.BuildingID WHERE Building.Unactive = 0"));
+    FloorTimer::readAll(db, QStringLiteral("SELECT Contract.UnitID, Contract.BedroomType, Contract.BeginDate, "
+                                           "Contract.EndDate FROM ((Contract INNER JOIN Tenant ON Tenant.TenantID = "
+                                           "Contract.TenantID) INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) "
+                                           "INNER JOIN Building ON Building.BuildingID = Unit.BuildingID WHERE "
+                                           "Building.Unactive = 0 AND Tenant.Deleted = 0 AND Contract.EndDate >= %1")
+                                .arg(SerialDate::sqlText(historyStart)));
+}
+
+void vacancyOfAYear(benchmark::State& state) {
+    const QList<VacancyMonth> months = VacancyMonths::year(g_bench.today.year(), g_bench.rentBeginDay);
+    const QDate historyStart = VacancyMonths::historyStart(months, g_bench.rentBeginDay);
+    const double floor = FloorTimer::milliseconds([&] { vacancyFloorReadPass(historyStart); });
+    const FloorTimer::CaseClock clock;
+    qint64 vacant = 0;
+    for (auto _ : state) {
+        const VacancyCalculator vacancies(months, historyStart);
+        vacant = 0;
+        for (int month = 0; month < months.size(); ++month)
+            vacant += vacancies.vacantBeds(month);
+        benchmark::DoNotOptimize(vacant);
+    }
+    clock.report(state, floor);
+    state.SetLabel(("vacant bed-months " + QString::number(vacant)).toStdString());
+}
+
+qint64 storedRows() {
+    return Sql::scalar(Connections::main(), QStringLiteral("SELECT (SELECT COUNT(*) FROM VacantUnit) + "
+                                                          "(SELECT COUNT(*) FROM VacantSpace)"))
+        .toLongLong();
+}
+
+void storeTheReport(benchmark::State& state) {
+    const QList<VacancyMonth> months = VacancyMonths::report(g_bench.today, g_bench.rentBeginDay);
+    const QDate historyStart = VacancyMonths::historyStart(months, g_bench.rentBeginDay);
+    VacancyTable::store(VacancyCalculator(months, historyStart));
+    const qint64 rows = storedRows();
+    const double floor = FloorTimer::milliseconds([&] {
+        vacancyFloorReadPass(historyStart);
+        FloorTimer::writeRows(Connections::main(), rows);
+    });
+    const FloorTimer::CaseClock clock;
+    for (auto _ : state)
+        VacancyTable::store(VacancyCalculator(months, historyStart));
+    clock.report(state, floor);
+    state.counters["rows"] = double(rows);
+}
+
+// Fails loudly when the two ways of counting disagree: a benchmark of wrong
+// figures is worthless.
+bool pathsAgree() {
+    for (qsizetype i = 0; i < g_bench.units.size(); i += 25) {
+        const qint64 unit = g_bench.units[i];
+        if (projectedOf(unit) != projectedOneStatementPerMonth(unit)) {
+            std::fprintf(stderr, "The projected occupancy of unit %lld differs between the two ways.\n", unit);
+            return false;
+        }
+    }
+    const QList<VacancyMonth> months = VacancyMonths::report(g_bench.today, g_bench.rentBeginDay);
+    const VacancyCalculator vacancies(months, VacancyMonths::historyStart(months, g_bench.rentBeginDay));
+    VacancyTable::store(vacancies);
+    const QList<int> stored = VacancyTable::monthTotals(months);
+    for (int month = 0; month < months.size(); ++month) {
+        if (stored[month] != vacancies.vacantBeds(month)) {
+            std::fprintf(stderr, "The stored vacancy of %s differs from the computed one.\n",
+                         qPrintable(months[month].title()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void openPortfolio(const SyntheticPortfolio& portfolio) {
+    QElapsedTimer generation;
+    generation.start();
+    bool built = false;
+    const QString database = portfolio.cachedDatabase(QDir::tempPath(), &built);
+    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()), portfolio.seed(),
+                qPrintable(database), built ? "generated" : "reused", double(generation.elapsed()) / 1000);
+    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, database);
+    const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
+    std::printf("%lld properties, %lld units, %lld tenants, %lld contracts; today %s\n", counts.buildings,
+                counts.units, counts.tenants, counts.contracts, qPrintable(portfolio.today().toString(Qt::ISODate)));
+}
+
+void registerCases() {
+    benchmark::RegisterBenchmark("OccupancyFigures/every active unit, one read per unit",
+                                 [](benchmark::State& state) { occupancyOfEveryUnit(state, false); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OccupancyFigures/every active unit, one statement per month",
+                                 [](benchmark::State& state) { occupancyOfEveryUnit(state, true); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VacancyCalculator/every active property, one year", vacancyOfAYear)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VacancyTable/store 24 months", storeTheReport)->Unit(benchmark::kMillisecond);
+}
+
+int runBenchmarks(const SyntheticPortfolio& portfolio) {
+    QTemporaryDir root;
+    DataRoot::configure(root.path());
+    HeadlessPlatform headless;
+    headless.setToday(portfolio.today());
+    setPlatform(&headless);
+    programSettings() = ProgramSettings();
+    int status = 0;
+    try {
+        openPortfolio(portfolio);
+        g_bench.today = portfolio.today();
+        g_bench.rentBeginDay = programSettings().RentBeginDay;
+        g_bench.units = activeUnits();
+        std::printf("floor_ms: one plain pass reading the same rows (and, for the stored report, writing as many "
+                    "rows); x_floor: time / floor\n");
+        if (pathsAgree()) {
+            registerCases();
+            benchmark::RunSpecifiedBenchmarks();
+        } else {
+            status = 1;
+        }
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "bench_occupancy: %s\n", qPrintable(error.message()));
+        status = 1;
+    }
+    Connections::closeDatabase(Connections::MainConnection);
+    setPlatform(nullptr);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const SyntheticPortfolio portfolio = SyntheticPortfolio::fromArguments(&argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    const int status = runBenchmarks(portfolio);
+    benchmark::Shutdown();
+    return status;
+}
