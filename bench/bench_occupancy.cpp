@@ -1,7 +1,8 @@
 // Benchmarks of occupancy and vacancy on a synthetic portfolio of a large
 // student-housing manager: the occupancy window's figures (today and the
-// twelve projected months) unit by unit, the vacancy of every active property
-// for a year, and the stored vacancy report of 24 months. Each case prints its
+// twelve projected months) for a sample of units, against the months counted
+// one statement each, the vacancy of every active property for a year, and the
+// stored vacancy report of 24 months. Each case prints its
 // floor (a plain pass reading the same rows, and for the stored report writing
 // as many) and its multiple of the floor.
 //
@@ -80,31 +81,52 @@ QList<int> projectedOf(qint64 unit) {
     return counts;
 }
 
-// Reads the rows the figures of every unit read: the units with their
-// property, and the contracts that cover any day from today's month to the
-// last projected month.
-void occupancyFloorPass() {
+// Reads, in plain statements, the rows the figures of one unit read: the unit
+// with its property, the property's units, the contracts on the property that
+// cover today and the unit's contracts that cover any day from today's month
+// to the last projected month.
+void occupancyFloorPass(const QList<qint64>& units) {
     const QList<QDate> days = OccupancyFigures::projectedSampleDates(g_bench.today, g_bench.rentBeginDay);
-    const QDate from = std::min(g_bench.today, days.first());
-    const QDate to = std::max(g_bench.today, days.last());
+    const QString from = SerialDate::sqlText(std::min(g_bench.today, days.first()));
+    const QString to = SerialDate::sqlText(std::max(g_bench.today, days.last()));
+    const QString today = SerialDate::sqlText(g_bench.today);
     const QSqlDatabase db = Connections::main();
-    FloorTimer::readAll(db, QStringLiteral("SELECT Unit.UnitID, Unit.BuildingID, Unit.Name, Building.Name, "
-                                           "Unit.NumberOfSpaces FROM Unit INNER JOIN Building ON Unit.BuildingID = "
-                                           "Building.BuildingID WHERE Building.Unactive = 0"));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Contract.UnitID, Contract.BuildingID, Contract.BeginDate, "
-                                           "Contract.EndDate FROM Tenant INNER JOIN Contract ON Tenant.TenantID = "
-                                           "Contract.TenantID WHERE Contract.BeginDate <= %1 AND Contract.EndDate "
-                                           ">= %2 AND Tenant.Deleted = 0")
-                                .arg(SerialDate::sqlText(to), SerialDate::sqlText(from)));
+    for (qint64 unit : units) {
+        const QString id = QString::number(unit);
+        FloorTimer::readAll(db, QStringLiteral("SELECT Unit.BuildingID, Unit.Name, Building.Name, Unit.NumberOfSpaces "
+                                               "FROM Unit INNER JOIN Building ON Unit.BuildingID = "
+                                               "Building.BuildingID WHERE Unit.UnitID = %1")
+                                    .arg(id));
+        FloorTimer::readAll(db, QStringLiteral("SELECT Other.NumberOfSpaces FROM Unit INNER JOIN Unit AS Other ON "
+                                               "Other.BuildingID = Unit.BuildingID WHERE Unit.UnitID = %1")
+                                    .arg(id));
+        FloorTimer::readAll(db, QStringLiteral("SELECT Contract.ContractID FROM Unit INNER JOIN Unit AS Other ON "
+                                               "Other.BuildingID = Unit.BuildingID INNER JOIN Contract ON "
+                                               "Contract.UnitID = Other.UnitID WHERE Unit.UnitID = %1 AND "
+                                               "Contract.BeginDate <= %2 AND Contract.EndDate >= %2")
+                                    .arg(id, today));
+        FloorTimer::readAll(db, QStringLiteral("SELECT BeginDate, EndDate FROM Contract WHERE UnitID = %1 AND "
+                                               "BeginDate <= %2 AND EndDate >= %3")
+                                    .arg(id, to, from));
+    }
 }
 
-void occupancyOfEveryUnit(benchmark::State& state, bool oneStatementPerMonth) {
-    const double floor = FloorTimer::milliseconds(occupancyFloorPass);
+// Every twelfth unit: a sample of the units a user might open the window on.
+QList<qint64> sampleUnits() {
+    QList<qint64> units;
+    for (qsizetype i = 0; i < g_bench.units.size(); i += 12)
+        units << g_bench.units[i];
+    return units;
+}
+
+void occupancyOfSampleUnits(benchmark::State& state, bool oneStatementPerMonth) {
+    const QList<qint64> units = sampleUnits();
+    const double floor = FloorTimer::milliseconds([&] { occupancyFloorPass(units); });
     const FloorTimer::CaseClock clock;
     qint64 occupants = 0;
     for (auto _ : state) {
         occupants = 0;
-        for (qint64 unit : g_bench.units) {
+        for (qint64 unit : units) {
             const QList<int> counts =
                 oneStatementPerMonth ? projectedOneStatementPerMonth(unit) : projectedOf(unit);
             for (int count : counts)
@@ -113,7 +135,7 @@ void occupancyOfEveryUnit(benchmark::State& state, bool oneStatementPerMonth) {
         benchmark::DoNotOptimize(occupants);
     }
     clock.report(state, floor);
-    state.counters["units"] = double(g_bench.units.size());
+    state.counters["units"] = double(units.size());
     state.SetLabel(("occupant-months " + QString::number(occupants)).toStdString());
 }
 
@@ -208,11 +230,11 @@ void openPortfolio(const SyntheticPortfolio& portfolio) {
 }
 
 void registerCases() {
-    benchmark::RegisterBenchmark("OccupancyFigures/every active unit, one read per unit",
-                                 [](benchmark::State& state) { occupancyOfEveryUnit(state, false); })
+    benchmark::RegisterBenchmark("OccupancyFigures/one unit at a time, four statements each",
+                                 [](benchmark::State& state) { occupancyOfSampleUnits(state, false); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("OccupancyFigures/every active unit, one statement per month",
-                                 [](benchmark::State& state) { occupancyOfEveryUnit(state, true); })
+    benchmark::RegisterBenchmark("OccupancyFigures/one unit at a time, a statement per month",
+                                 [](benchmark::State& state) { occupancyOfSampleUnits(state, true); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("VacancyCalculator/every active property, one year", vacancyOfAYear)
         ->Unit(benchmark::kMillisecond);

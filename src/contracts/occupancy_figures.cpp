@@ -125,11 +125,15 @@ OccupancyFigures OccupancyFigures::load(qint64 unitId, const QDate& today, int r
                                        "Building.BuildingID))"),
                         QStringLiteral("WHERE (Building.BuildingID=:BuildingID);")}),
             {{QStringLiteral("BuildingID"), unit.buildingId}});
+        // The property's contracts are found through its units, whose
+        // contracts are indexed, rather than by reading every contract.
         figures.property.occupied = scalarInt(
             Sql::lines({QStringLiteral("SELECT Count(Contract.ContractID)"),
                         QStringLiteral("FROM Tenant INNER JOIN Contract ON Tenant.TenantID = Contract.TenantID"),
                         QStringLiteral("WHERE ((Contract.BuildingID=:BuildingID) AND (Contract.BeginDate <= "
-                                       ":Today) AND (Contract.EndDate >= :Today)) AND Tenant.Deleted=0;")}),
+                                       ":Today) AND (Contract.EndDate >= :Today)) AND Tenant.Deleted=0"),
+                        QStringLiteral("AND Contract.UnitID IN (SELECT Unit.UnitID FROM Unit WHERE "
+                                       "Unit.BuildingID=:BuildingID);")}),
             {{QStringLiteral("BuildingID"), unit.buildingId},
              {QStringLiteral("Today"), SerialDate::fromDate(today)}});
     }
