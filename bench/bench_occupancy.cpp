@@ -12,22 +12,16 @@
 #include "common/serial_date.h"
 #include "contracts/occupancy_figures.h"
 #include "data/connections.h"
-#include "data/data_root.h"
-#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
-#include "platform/headless_platform.h"
 #include "property/vacancy_calculator.h"
 #include "property/vacancy_table.h"
 #include "support/floor_timer.h"
-#include "support/synthetic_portfolio.h"
+#include "support/portfolio_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -43,9 +37,10 @@ OccupancyBench g_bench;
 
 QList<qint64> activeUnits() {
     QList<qint64> ids;
-    QSqlQuery query = Sql::exec(Connections::main(),
-                                QStringLiteral("SELECT Unit.UnitID FROM Unit INNER JOIN Building ON Unit.BuildingID = "
-                                               "Building.BuildingID WHERE Building.Unactive = 0 ORDER BY UnitID"));
+    QSqlQuery query =
+        Sql::exec(Connections::main(),
+                  QStringLiteral("SELECT Unit.UnitID FROM Unit INNER JOIN Building ON Unit.BuildingID = "
+                                 "Building.BuildingID WHERE Building.Unactive = 0 ORDER BY UnitID"));
     while (query.next())
         ids << query.value(0).toLongLong();
     return ids;
@@ -59,11 +54,12 @@ QList<int> projectedOneStatementPerMonth(qint64 unit) {
     for (const QDate& day : OccupancyFigures::projectedSampleDates(g_bench.today, g_bench.rentBeginDay)) {
         QSqlQuery rows = Sql::execNamed(
             Connections::main(),
-            Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate"),
-                        QStringLiteral("FROM Tenant INNER JOIN (Unit INNER JOIN Contract ON Unit.UnitID = "
-                                       "Contract.UnitID) ON Tenant.TenantID = Contract.TenantID"),
-                        QStringLiteral("WHERE ((Unit.UnitID =:UnitID) AND (Contract.BeginDate <=:tempDate) AND "),
-                        QStringLiteral("(Contract.EndDate >=:tempDate) AND (Tenant.Deleted=0));")}),
+            Sql::lines(
+                {QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate"),
+                 QStringLiteral("FROM Tenant INNER JOIN (Unit INNER JOIN Contract ON Unit.UnitID = "
+                                "Contract.UnitID) ON Tenant.TenantID = Contract.TenantID"),
+                 QStringLiteral("WHERE ((Unit.UnitID =:UnitID) AND (Contract.BeginDate <=:tempDate) AND "),
+                 QStringLiteral("(Contract.EndDate >=:tempDate) AND (Tenant.Deleted=0));")}),
             {{QStringLiteral("UnitID"), unit}, {QStringLiteral("tempDate"), SerialDate::fromDate(day)}});
         int count = 0;
         while (rows.next())
@@ -93,21 +89,25 @@ void occupancyFloorPass(const QList<qint64>& units) {
     const QSqlDatabase db = Connections::main();
     for (qint64 unit : units) {
         const QString id = QString::number(unit);
-        FloorTimer::readAll(db, QStringLiteral("SELECT Unit.BuildingID, Unit.Name, Building.Name, Unit.NumberOfSpaces "
-                                               "FROM Unit INNER JOIN Building ON Unit.BuildingID = "
-                                               "Building.BuildingID WHERE Unit.UnitID = %1")
-                                    .arg(id));
-        FloorTimer::readAll(db, QStringLiteral("SELECT Other.NumberOfSpaces FROM Unit INNER JOIN Unit AS Other ON "
-                                               "Other.BuildingID = Unit.BuildingID WHERE Unit.UnitID = %1")
-                                    .arg(id));
-        FloorTimer::readAll(db, QStringLiteral("SELECT Contract.ContractID FROM Unit INNER JOIN Unit AS Other ON "
-                                               "Other.BuildingID = Unit.BuildingID INNER JOIN Contract ON "
-                                               "Contract.UnitID = Other.UnitID WHERE Unit.UnitID = %1 AND "
-                                               "Contract.BeginDate <= %2 AND Contract.EndDate >= %2")
-                                    .arg(id, today));
-        FloorTimer::readAll(db, QStringLiteral("SELECT BeginDate, EndDate FROM Contract WHERE UnitID = %1 AND "
-                                               "BeginDate <= %2 AND EndDate >= %3")
-                                    .arg(id, to, from));
+        FloorTimer::readAll(
+            db, QStringLiteral("SELECT Unit.BuildingID, Unit.Name, Building.Name, Unit.NumberOfSpaces "
+                               "FROM Unit INNER JOIN Building ON Unit.BuildingID = "
+                               "Building.BuildingID WHERE Unit.UnitID = %1")
+                    .arg(id));
+        FloorTimer::readAll(
+            db, QStringLiteral("SELECT Other.NumberOfSpaces FROM Unit INNER JOIN Unit AS Other ON "
+                               "Other.BuildingID = Unit.BuildingID WHERE Unit.UnitID = %1")
+                    .arg(id));
+        FloorTimer::readAll(db,
+                            QStringLiteral("SELECT Contract.ContractID FROM Unit INNER JOIN Unit AS Other ON "
+                                           "Other.BuildingID = Unit.BuildingID INNER JOIN Contract ON "
+                                           "Contract.UnitID = Other.UnitID WHERE Unit.UnitID = %1 AND "
+                                           "Contract.BeginDate <= %2 AND Contract.EndDate >= %2")
+                                .arg(id, today));
+        FloorTimer::readAll(db,
+                            QStringLiteral("SELECT BeginDate, EndDate FROM Contract WHERE UnitID = %1 AND "
+                                           "BeginDate <= %2 AND EndDate >= %3")
+                                .arg(id, to, from));
     }
 }
 
@@ -143,14 +143,16 @@ void occupancyOfSampleUnits(benchmark::State& state, bool oneStatementPerMonth) 
 // field it lists, and their contracts that end on or after the history start.
 void vacancyFloorReadPass(const QDate& historyStart) {
     const QSqlDatabase db = Connections::main();
-    FloorTimer::readAll(db, QStringLiteral("SELECT Unit.*, Building.Name FROM Unit INNER JOIN Building ON "
-                                           "Unit.BuildingID = Building.BuildingID WHERE Building.Unactive = 0"));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Contract.UnitID, Contract.BedroomType, Contract.BeginDate, "
-                                           "Contract.EndDate FROM ((Contract INNER JOIN Tenant ON Tenant.TenantID = "
-                                           "Contract.TenantID) INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) "
-                                           "INNER JOIN Building ON Building.BuildingID = Unit.BuildingID WHERE "
-                                           "Building.Unactive = 0 AND Tenant.Deleted = 0 AND Contract.EndDate >= %1")
-                                .arg(SerialDate::sqlText(historyStart)));
+    FloorTimer::readAll(db,
+                        QStringLiteral("SELECT Unit.*, Building.Name FROM Unit INNER JOIN Building ON "
+                                       "Unit.BuildingID = Building.BuildingID WHERE Building.Unactive = 0"));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT Contract.UnitID, Contract.BedroomType, Contract.BeginDate, "
+                           "Contract.EndDate FROM ((Contract INNER JOIN Tenant ON Tenant.TenantID = "
+                           "Contract.TenantID) INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) "
+                           "INNER JOIN Building ON Building.BuildingID = Unit.BuildingID WHERE "
+                           "Building.Unactive = 0 AND Tenant.Deleted = 0 AND Contract.EndDate >= %1")
+                .arg(SerialDate::sqlText(historyStart)));
 }
 
 void vacancyOfAYear(benchmark::State& state) {
@@ -172,7 +174,7 @@ void vacancyOfAYear(benchmark::State& state) {
 
 qint64 storedRows() {
     return Sql::scalar(Connections::main(), QStringLiteral("SELECT (SELECT COUNT(*) FROM VacantUnit) + "
-                                                          "(SELECT COUNT(*) FROM VacantSpace)"))
+                                                           "(SELECT COUNT(*) FROM VacantSpace)"))
         .toLongLong();
 }
 
@@ -198,7 +200,8 @@ bool pathsAgree() {
     for (qsizetype i = 0; i < g_bench.units.size(); i += 25) {
         const qint64 unit = g_bench.units[i];
         if (projectedOf(unit) != projectedOneStatementPerMonth(unit)) {
-            std::fprintf(stderr, "The projected occupancy of unit %lld differs between the two ways.\n", unit);
+            std::fprintf(stderr, "The projected occupancy of unit %lld differs between the two ways.\n",
+                         unit);
             return false;
         }
     }
@@ -216,19 +219,6 @@ bool pathsAgree() {
     return true;
 }
 
-void openPortfolio(const SyntheticPortfolio& portfolio) {
-    QElapsedTimer generation;
-    generation.start();
-    bool built = false;
-    const QString database = portfolio.cachedDatabase(QDir::tempPath(), &built);
-    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()), portfolio.seed(),
-                qPrintable(database), built ? "generated" : "reused", double(generation.elapsed()) / 1000);
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, database);
-    const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
-    std::printf("%lld properties, %lld units, %lld tenants, %lld contracts; today %s\n", counts.buildings,
-                counts.units, counts.tenants, counts.contracts, qPrintable(portfolio.today().toString(Qt::ISODate)));
-}
-
 void registerCases() {
     benchmark::RegisterBenchmark("OccupancyFigures/one unit at a time, four statements each",
                                  [](benchmark::State& state) { occupancyOfSampleUnits(state, false); })
@@ -238,48 +228,26 @@ void registerCases() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("VacancyCalculator/every active property, one year", vacancyOfAYear)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("VacancyTable/store 24 months", storeTheReport)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VacancyTable/store 24 months", storeTheReport)
+        ->Unit(benchmark::kMillisecond);
 }
 
-int runBenchmarks(const SyntheticPortfolio& portfolio) {
-    QTemporaryDir root;
-    DataRoot::configure(root.path());
-    HeadlessPlatform headless;
-    headless.setToday(portfolio.today());
-    setPlatform(&headless);
-    programSettings() = ProgramSettings();
-    int status = 0;
-    try {
-        openPortfolio(portfolio);
-        g_bench.today = portfolio.today();
-        g_bench.rentBeginDay = programSettings().RentBeginDay;
-        g_bench.units = activeUnits();
-        std::printf("floor_ms: one plain pass reading the same rows (and, for the stored report, writing as many "
-                    "rows); x_floor: time / floor\n");
-        if (pathsAgree()) {
-            registerCases();
-            benchmark::RunSpecifiedBenchmarks();
-        } else {
-            status = 1;
-        }
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "bench_occupancy: %s\n", qPrintable(error.message()));
-        status = 1;
-    }
-    Connections::closeDatabase(Connections::MainConnection);
-    setPlatform(nullptr);
-    return status;
+// The inputs of the cases.
+bool prepare(const SyntheticPortfolio& portfolio) {
+    g_bench.today = portfolio.today();
+    g_bench.rentBeginDay = programSettings().RentBeginDay;
+    g_bench.units = activeUnits();
+    return pathsAgree();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const SyntheticPortfolio portfolio = SyntheticPortfolio::fromArguments(&argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    const int status = runBenchmarks(portfolio);
-    benchmark::Shutdown();
-    return status;
+    PortfolioBench bench;
+    bench.program = "bench_occupancy";
+    bench.floorNote =
+        "one plain pass reading the same rows (and, for the stored report, writing as many rows)";
+    bench.prepare = prepare;
+    bench.registerCases = registerCases;
+    return bench.run(argc, argv);
 }

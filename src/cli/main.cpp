@@ -47,10 +47,10 @@ int runCommand(const CliArguments& arguments) {
         openMainDatabase();
         if (arguments.command == QLatin1String("rent-due-cache"))
             openCacheDatabase();
-        const QString output = (OccupancyCommands::handles(arguments.command)
-                                    ? OccupancyCommands::run(arguments)
-                                    : RentCommands::run(arguments))
-                                   .toText();
+        const QString output =
+            (OccupancyCommands::handles(arguments.command) ? OccupancyCommands::run(arguments)
+                                                           : RentCommands::run(arguments))
+                .toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
         return 0;
     } catch (const CliError& error) {

@@ -26,7 +26,8 @@ JsonValue countJson(qint64 id, const QString& name, const OccupancyCount& count)
         .insert(QStringLiteral("beds"), count.available)
         .insert(QStringLiteral("occupied"), count.occupied)
         .insert(QStringLiteral("vacant"), count.vacant())
-        .insert(QStringLiteral("occupancyRate"), count.hasRate() ? JsonValue(count.ratePercent()) : JsonValue());
+        .insert(QStringLiteral("occupancyRate"),
+                count.hasRate() ? JsonValue(count.ratePercent()) : JsonValue());
     return json;
 }
 
@@ -35,14 +36,16 @@ JsonValue dateOrNull(const QDate& date) {
 }
 
 QHash<int, QString> bedroomNames() {
-    QSqlQuery rows = Sql::exec(Connections::main(), QStringLiteral("SELECT BedroomTypeID, Name FROM BedroomType"));
+    QSqlQuery rows =
+        Sql::exec(Connections::main(), QStringLiteral("SELECT BedroomTypeID, Name FROM BedroomType"));
     QHash<int, QString> names;
     while (rows.next())
         names.insert(rows.value(0).toInt(), rows.value(1).toString());
     return names;
 }
 
-JsonValue unitVacancyJson(const VacancyUnit& unit, const UnitVacancy& row, const QHash<int, QString>& bedrooms) {
+JsonValue unitVacancyJson(const VacancyUnit& unit, const UnitVacancy& row,
+                          const QHash<int, QString>& bedrooms) {
     JsonValue beds = JsonValue::array();
     for (const VacantBed& bed : row.beds) {
         JsonValue json = JsonValue::object();
@@ -115,7 +118,8 @@ JsonValue occupancy(const CliArguments& arguments) {
     result.insert(QStringLiteral("today"), CliOptions::isoDate(today))
         .insert(QStringLiteral("rentBeginDay"), rentBeginDay)
         .insert(QStringLiteral("unit"), countJson(figures.unitId, figures.unitName, figures.unit))
-        .insert(QStringLiteral("property"), countJson(figures.buildingId, figures.propertyName, figures.property))
+        .insert(QStringLiteral("property"),
+                countJson(figures.buildingId, figures.propertyName, figures.property))
         .insert(QStringLiteral("projected"), std::move(projected))
         .insert(QStringLiteral("tenantsDate"), CliOptions::isoDate(day))
         .insert(QStringLiteral("tenants"), std::move(tenants));
@@ -124,10 +128,10 @@ JsonValue occupancy(const CliArguments& arguments) {
 
 JsonValue vacancy(const CliArguments& arguments) {
     const int year = CliOptions::year(arguments);
-    const qint64 property = arguments.values.contains(QStringLiteral("property"))
-                                ? CliOptions::existingKey(arguments, QStringLiteral("property"),
-                                                          QStringLiteral("Building"))
-                                : 0;
+    const qint64 property =
+        arguments.values.contains(QStringLiteral("property"))
+            ? CliOptions::existingKey(arguments, QStringLiteral("property"), QStringLiteral("Building"))
+            : 0;
     const int rentBeginDay = programSettings().RentBeginDay;
     const QList<VacancyMonth> months = VacancyMonths::year(year, rentBeginDay);
     const VacancyCalculator vacancies(months, VacancyMonths::historyStart(months, rentBeginDay), property);
@@ -175,8 +179,8 @@ JsonValue contractsForSale(const CliArguments&) {
         contracts.append(std::move(json));
     }
     JsonValue result = JsonValue::object();
-    result.insert(QStringLiteral("today"), CliOptions::isoDate(today)).insert(QStringLiteral("contracts"),
-                                                                           std::move(contracts));
+    result.insert(QStringLiteral("today"), CliOptions::isoDate(today))
+        .insert(QStringLiteral("contracts"), std::move(contracts));
     return result;
 }
 

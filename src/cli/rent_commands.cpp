@@ -26,8 +26,8 @@ JsonValue contractJson(const TContractMonth::Row& row) {
         .insert(QStringLiteral("rentDue"), row.rentDue.toDecimalString())
         .insert(QStringLiteral("buildingName"), row.buildingName)
         .insert(QStringLiteral("unitName"), row.unitName)
-        .insert(QStringLiteral("dateRange"),
-                CliOptions::isoDate(row.beginDate) + QStringLiteral(" - ") + CliOptions::isoDate(row.endDate));
+        .insert(QStringLiteral("dateRange"), CliOptions::isoDate(row.beginDate) + QStringLiteral(" - ") +
+                                                 CliOptions::isoDate(row.endDate));
     return contract;
 }
 
@@ -72,7 +72,8 @@ JsonValue run(const CliArguments& arguments) {
 JsonValue rent(const CliArguments& arguments) {
     const int month = CliOptions::month(arguments);
     const int year = CliOptions::year(arguments);
-    const qint64 tenant = CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    const qint64 tenant =
+        CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
     TContractMonth rentMonth;
     rentMonth.applySettings();
     rentMonth.setTenantID(tenant);
@@ -98,21 +99,24 @@ JsonValue lateFee(const CliArguments& arguments) {
     const int month = CliOptions::month(arguments);
     const int year = CliOptions::year(arguments);
     const QDate asOf = CliOptions::date(arguments, QStringLiteral("as-of"));
-    const qint64 contract = CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    const qint64 contract =
+        CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
     JsonValue result = JsonValue::object();
     result.insert(QStringLiteral("lateFee"), LateFeeDue(month, year, contract, asOf).toDecimalString());
     return result;
 }
 
 JsonValue contractTotal(const CliArguments& arguments) {
-    const qint64 contract = CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    const qint64 contract =
+        CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
     JsonValue result = JsonValue::object();
     result.insert(QStringLiteral("total"), TotalRentCostByContract(contract).toDecimalString());
     return result;
 }
 
 JsonValue rentDueCache(const CliArguments& arguments) {
-    const qint64 tenant = CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
+    const qint64 tenant =
+        CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
     QSqlQuery names =
         Sql::exec(Connections::main(),
                   QStringLiteral("SELECT LastName, FirstName FROM Tenant WHERE TenantID = ?"), {tenant});

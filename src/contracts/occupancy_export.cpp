@@ -27,7 +27,8 @@ QStringList OccupancyExport::lines() const {
         headings += title + m_delimiter;
     QStringList lines = {m_titlePhrase, captionLine(), QString(), headings};
     for (const UnitOccupant& occupant : m_occupants)
-        lines << QStringList{occupant.firstName, occupant.lastName, Regional::formatShortDate(occupant.beginDate),
+        lines << QStringList{occupant.firstName, occupant.lastName,
+                             Regional::formatShortDate(occupant.beginDate),
                              Regional::formatShortDate(occupant.endDate), occupant.bedroom}
                      .join(m_delimiter);
     return lines;

@@ -119,21 +119,22 @@ OccupancyFigures OccupancyFigures::load(qint64 unitId, const QDate& today, int r
         figures.unitName = unit.unitName;
         figures.propertyName = unit.propertyName;
         figures.unit.available = unit.beds;
-        figures.property.available = scalarInt(
-            Sql::lines({QStringLiteral("SELECT Sum(NumberOfSpaces) AS TotalBuildingSpaces"),
-                        QStringLiteral("FROM (Unit INNER JOIN Building ON (Unit.BuildingID = "
-                                       "Building.BuildingID))"),
-                        QStringLiteral("WHERE (Building.BuildingID=:BuildingID);")}),
-            {{QStringLiteral("BuildingID"), unit.buildingId}});
+        figures.property.available =
+            scalarInt(Sql::lines({QStringLiteral("SELECT Sum(NumberOfSpaces) AS TotalBuildingSpaces"),
+                                  QStringLiteral("FROM (Unit INNER JOIN Building ON (Unit.BuildingID = "
+                                                 "Building.BuildingID))"),
+                                  QStringLiteral("WHERE (Building.BuildingID=:BuildingID);")}),
+                      {{QStringLiteral("BuildingID"), unit.buildingId}});
         // The property's contracts are found through its units, whose
         // contracts are indexed, rather than by reading every contract.
         figures.property.occupied = scalarInt(
-            Sql::lines({QStringLiteral("SELECT Count(Contract.ContractID)"),
-                        QStringLiteral("FROM Tenant INNER JOIN Contract ON Tenant.TenantID = Contract.TenantID"),
-                        QStringLiteral("WHERE ((Contract.BuildingID=:BuildingID) AND (Contract.BeginDate <= "
-                                       ":Today) AND (Contract.EndDate >= :Today)) AND Tenant.Deleted=0"),
-                        QStringLiteral("AND Contract.UnitID IN (SELECT Unit.UnitID FROM Unit WHERE "
-                                       "Unit.BuildingID=:BuildingID);")}),
+            Sql::lines(
+                {QStringLiteral("SELECT Count(Contract.ContractID)"),
+                 QStringLiteral("FROM Tenant INNER JOIN Contract ON Tenant.TenantID = Contract.TenantID"),
+                 QStringLiteral("WHERE ((Contract.BuildingID=:BuildingID) AND (Contract.BeginDate <= "
+                                ":Today) AND (Contract.EndDate >= :Today)) AND Tenant.Deleted=0"),
+                 QStringLiteral("AND Contract.UnitID IN (SELECT Unit.UnitID FROM Unit WHERE "
+                                "Unit.BuildingID=:BuildingID);")}),
             {{QStringLiteral("BuildingID"), unit.buildingId},
              {QStringLiteral("Today"), SerialDate::fromDate(today)}});
     }
@@ -141,8 +142,7 @@ OccupancyFigures OccupancyFigures::load(qint64 unitId, const QDate& today, int r
     // One read of the unit's contracts answers today and every projected month.
     const QDate from = std::min(today, samples.first());
     const QDate to = std::max(today, samples.last());
-    const QList<Period> contracts =
-        figures.unitId != 0 ? unitContracts(unitId, from, to) : QList<Period>();
+    const QList<Period> contracts = figures.unitId != 0 ? unitContracts(unitId, from, to) : QList<Period>();
     figures.unit.occupied = coveringCount(contracts, today);
     for (const QDate& sample : samples)
         figures.projected.append({sample.year(), sample.month(), sample, coveringCount(contracts, sample)});

@@ -1,6 +1,7 @@
 #include "contracts/occupancy_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/text_tool_bar.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/occupancy_export.h"
 #include "contracts/occupancy_pie_widget.h"
@@ -24,22 +25,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton* toolButton(QToolBar* bar, const QString& text, const QString& hint, const QString& name) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
-    return button;
-}
 
 QLabel* figureLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
@@ -68,8 +58,9 @@ QPushButton* linkButton(QWidget* parent, const QString& name) {
     button->setObjectName(name);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: blue; text-decoration: underline; border: none; "
-                                         "padding: 0 2px; } QPushButton:disabled { color: gray; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: blue; text-decoration: underline; border: none; "
+                       "padding: 0 2px; } QPushButton:disabled { color: gray; }"));
     button->setAutoDefault(false);
     return button;
 }
@@ -115,13 +106,14 @@ TfrmOccupancy::TfrmOccupancy(TfrmData& data, QWidget* parent) : QDialog(parent),
 TfrmOccupancy::~TfrmOccupancy() = default;
 
 QWidget* TfrmOccupancy::buildToolBar() {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    tlbtnClose = toolButton(bar, QStringLiteral("&Close"), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
-    tlbtnContracts = toolButton(bar, QStringLiteral("C&ontracts"), QStringLiteral("Show Contracts for the Selected Unit"),
-                                QStringLiteral("tlbtnContracts"));
-    tlbtnExport = toolButton(bar, QStringLiteral(" E&xport "), QStringLiteral("Export Occupancy Data"),
-                             QStringLiteral("tlbtnExport"));
+    auto* bar = new TextToolBar(this);
+    tlbtnClose =
+        bar->addButton(QStringLiteral("&Close"), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnContracts =
+        bar->addButton(QStringLiteral("C&ontracts"), QStringLiteral("Show Contracts for the Selected Unit"),
+                       QStringLiteral("tlbtnContracts"));
+    tlbtnExport = bar->addButton(QStringLiteral(" E&xport "), QStringLiteral("Export Occupancy Data"),
+                                 QStringLiteral("tlbtnExport"));
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(tlbtnContracts, &QToolButton::clicked, this, &TfrmOccupancy::tlbtnContractsClick);
     connect(tlbtnExport, &QToolButton::clicked, this, &TfrmOccupancy::tlbtnExportClick);
@@ -131,10 +123,11 @@ QWidget* TfrmOccupancy::buildToolBar() {
 QWidget* TfrmOccupancy::buildRentalGroup() {
     auto* group = new QGroupBox(QStringLiteral("Rental"), this);
     group->setObjectName(QStringLiteral("grpRental"));
-    grdProperty = new DatasetGrid(m_data.sqlBuildingWithUnit, {{QStringLiteral("Name"), QStringLiteral("Property")}},
-                                  group);
+    grdProperty = new DatasetGrid(m_data.sqlBuildingWithUnit,
+                                  {{QStringLiteral("Name"), QStringLiteral("Property")}}, group);
     grdProperty->setObjectName(QStringLiteral("grdProperty"));
-    grdUnit = new DatasetGrid(m_data.sqlBuildingUnit, {{QStringLiteral("Name"), QStringLiteral("Unit")}}, group);
+    grdUnit =
+        new DatasetGrid(m_data.sqlBuildingUnit, {{QStringLiteral("Name"), QStringLiteral("Unit")}}, group);
     grdUnit->setObjectName(QStringLiteral("grdUnit"));
     connect(grdUnit, &QAbstractItemView::doubleClicked, this, &TfrmOccupancy::tlbtnContractsClick);
     auto* layout = new QVBoxLayout(group);
@@ -169,8 +162,9 @@ QWidget* TfrmOccupancy::buildCurrentGroup() {
     }
     figures->addWidget(unitTitle, 0, 1);
     figures->addWidget(propertyTitle, 0, 2);
-    const QStringList rows = {QStringLiteral("Number of Spaces Available"), QStringLiteral("Number of Spaces Occupied"),
-                              QStringLiteral("Number of Spaces Vacant"), QStringLiteral("Current Occupancy Rate")};
+    const QStringList rows = {
+        QStringLiteral("Number of Spaces Available"), QStringLiteral("Number of Spaces Occupied"),
+        QStringLiteral("Number of Spaces Vacant"), QStringLiteral("Current Occupancy Rate")};
     const QList<std::pair<QLabel*, QLabel*>> values = {{lblUnitAvailable, lblPropertyAvailable},
                                                        {lblUnitOccupied, lblPropertyOccupied},
                                                        {lblUnitVacant, lblPropertyVacant},
@@ -203,7 +197,8 @@ QWidget* TfrmOccupancy::buildProjectedGroup() {
     chartOrNumbers->addButton(rdoNumbers);
 
     chtProjected = new ProjectedOccupancyWidget(group);
-    connect(chtProjected, &ProjectedOccupancyWidget::doubleClicked, this, &TfrmOccupancy::tlbtnContractsClick);
+    connect(chtProjected, &ProjectedOccupancyWidget::doubleClicked, this,
+            &TfrmOccupancy::tlbtnContractsClick);
     grdProjected = readOnlyTable(group, QStringLiteral("grdProjected"),
                                  {QStringLiteral("Month"), QStringLiteral("Occupants")});
     grdProjected->setColumnWidth(0, 130);
@@ -212,9 +207,9 @@ QWidget* TfrmOccupancy::buildProjectedGroup() {
     stkProjected->setObjectName(QStringLiteral("stkProjected"));
     stkProjected->addWidget(chtProjected);
     stkProjected->addWidget(grdProjected);
-    connect(rdoNumbers, &QRadioButton::toggled, this,
-            [this](bool numbers) { stkProjected->setCurrentWidget(numbers ? static_cast<QWidget*>(grdProjected)
-                                                                          : chtProjected); });
+    connect(rdoNumbers, &QRadioButton::toggled, this, [this](bool numbers) {
+        stkProjected->setCurrentWidget(numbers ? static_cast<QWidget*>(grdProjected) : chtProjected);
+    });
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(rdoChart);
@@ -323,7 +318,8 @@ void TfrmOccupancy::fillProjected() {
         const ProjectedMonth& month = m_figures.projected[row];
         labels << month.label();
         values << month.occupants;
-        setCells(grdProjected, row, {month.label(), QString(9, QLatin1Char(' ')) + QString::number(month.occupants)});
+        setCells(grdProjected, row,
+                 {month.label(), QString(9, QLatin1Char(' ')) + QString::number(month.occupants)});
     }
     chtProjected->setBars(labels, values, m_figures.projectedAxisMaximum());
 }
@@ -335,8 +331,8 @@ void TfrmOccupancy::ShowTenants() {
     const QString unitName =
         m_data.sqlBuildingUnit->isEmpty() ? QString() : m_data.sqlBuildingUnit->text(QStringLiteral("Name"));
     lblTenantsCaption->setText(UnitOccupants::groupCaption(propertyName, unitName));
-    const QDate day = UnitOccupants::dayOf(selectedPeriod(), cboMonth->currentIndex() + 1,
-                                           cboYear->currentData().toInt());
+    const QDate day =
+        UnitOccupants::dayOf(selectedPeriod(), cboMonth->currentIndex() + 1, cboYear->currentData().toInt());
     try {
         m_occupants = selectedUnit() != 0 ? UnitOccupants::on(selectedUnit(), day) : QList<UnitOccupant>();
     } catch (const DbError& error) {
@@ -391,11 +387,13 @@ void TfrmOccupancy::btnEMailOwnerClick() {
     try {
         const Dataset* properties = m_data.sqlBuildingWithUnit;
         if (!properties->isEmpty())
-            address = UnitOccupants::ownerAddress(properties->value(QStringLiteral("BuildingID")).toLongLong());
+            address =
+                UnitOccupants::ownerAddress(properties->value(QStringLiteral("BuildingID")).toLongLong());
     } catch (const DbError& error) {
         platform().showError(error.message());
     }
     if (address.isEmpty())
-        platform().showInformation(QStringLiteral("The e-mail address for this owner has not been provided."));
+        platform().showInformation(
+            QStringLiteral("The e-mail address for this owner has not been provided."));
     platform().openDocument(QUrl(QStringLiteral("mailto:") + address));
 }

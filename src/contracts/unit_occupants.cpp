@@ -48,9 +48,9 @@ QList<UnitOccupant> UnitOccupants::on(qint64 unitId, const QDate& day) {
         {{QStringLiteral("UnitID"), unitId}, {QStringLiteral("Day"), SerialDate::fromDate(day)}});
     QList<UnitOccupant> occupants;
     while (rows.next())
-        occupants.append({rows.value(0).toString(), rows.value(1).toString(), SerialDate::fromDb(rows.value(2)),
-                          SerialDate::fromDb(rows.value(3)), rows.value(5).toString(),
-                          rows.value(6).toString()});
+        occupants.append({rows.value(0).toString(), rows.value(1).toString(),
+                          SerialDate::fromDb(rows.value(2)), SerialDate::fromDb(rows.value(3)),
+                          rows.value(5).toString(), rows.value(6).toString()});
     return occupants;
 }
 

@@ -62,7 +62,8 @@ Platform::Button DesktopPlatform::ask(Icon icon, const QString& text, int button
     case QMessageBox::Abort:
         return Abort;
     default:
-        return (buttons & Ok) || !(buttons & (Yes | No | Cancel | Abort)) ? Ok : ((buttons & No) ? No : Cancel);
+        return (buttons & Ok) || !(buttons & (Yes | No | Cancel | Abort)) ? Ok
+                                                                          : ((buttons & No) ? No : Cancel);
     }
 }
 

@@ -17,7 +17,7 @@ struct ContractForSale {
     QDate endDate;
     Money fwRent;
     Money ssRent;
-    QString tenantName; // first name, blank, last name
+    QString tenantName;  // first name, blank, last name
     QString phoneNumber; // the unit's telephone
     QString comment;
 

@@ -1,5 +1,6 @@
 #include "property/for_sale_window.h"
 
+#include "common/widgets/text_tool_bar.h"
 #include "data/db_error.h"
 #include "platform/platform.h"
 #include "reports/report_output_ui.h"
@@ -7,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,20 +24,11 @@ TfrmForSale::TfrmForSale(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    tlbtnClose = new QToolButton(bar);
-    tlbtnClose->setObjectName(QStringLiteral("tlbtnClose"));
-    tlbtnClose->setText(QStringLiteral("&Close"));
-    tlbtnClose->setToolTip(QStringLiteral("Close"));
-    tlbtnExport = new QToolButton(bar);
-    tlbtnExport->setObjectName(QStringLiteral("tlbtnExport"));
-    tlbtnExport->setText(QStringLiteral(" E&xport "));
-    tlbtnExport->setToolTip(QStringLiteral("Export Contracts For Sale"));
-    for (QToolButton* button : {tlbtnClose, tlbtnExport}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        bar->addWidget(button);
-    }
+    auto* bar = new TextToolBar(this);
+    tlbtnClose =
+        bar->addButton(QStringLiteral("&Close"), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnExport = bar->addButton(QStringLiteral(" E&xport "), QStringLiteral("Export Contracts For Sale"),
+                                 QStringLiteral("tlbtnExport"));
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(tlbtnExport, &QToolButton::clicked, this, &TfrmForSale::tlbtnExportClick);
 

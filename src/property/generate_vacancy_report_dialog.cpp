@@ -69,8 +69,9 @@ QThread* TfrmGenerateVacancyReport::FormActivate() {
 void TfrmGenerateVacancyReport::SetupVacancyTable() {
     m_sinceRepaint.start();
     try {
-        VacancyTable::SetupVacancyTable(m_data, CurrentDate(), programSettings().RentBeginDay,
-                                        [this](const VacancyBuildProgress& progress) { showProgress(progress); });
+        VacancyTable::SetupVacancyTable(
+            m_data, CurrentDate(), programSettings().RentBeginDay,
+            [this](const VacancyBuildProgress& progress) { showProgress(progress); });
         m_succeeded = true;
     } catch (const DbError& error) {
         platform().showError(error.message());

@@ -30,8 +30,8 @@ const Abbreviation Amenities[] = {{"Microwave", "MW"},
                                   {"Storage", "Storage"}};
 
 // Cable is not listed.
-const Abbreviation Utilities[] = {{"Gas", "Gas"},     {"Electricity", "Elec"},    {"Water", "Water"},
-                                  {"Sewer", "Sewer"}, {"Garbage", "Garbage"},     {"Telephone", "Phone"},
+const Abbreviation Utilities[] = {{"Gas", "Gas"},          {"Electricity", "Elec"}, {"Water", "Water"},
+                                  {"Sewer", "Sewer"},      {"Garbage", "Garbage"},  {"Telephone", "Phone"},
                                   {"Internet", "Internet"}};
 
 template <std::size_t N>
@@ -99,7 +99,9 @@ void VacancyCalculator::readUnits(qint64 buildingId) {
              QStringLiteral("ORDER BY Building.Name, Unit.Name, Unit.UnitID;")}),
         propertyValue(buildingId));
     const QSqlRecord fields = rows.record();
-    auto value = [&rows, &fields](const char* field) { return rows.value(fields.indexOf(QLatin1String(field))); };
+    auto value = [&rows, &fields](const char* field) {
+        return rows.value(fields.indexOf(QLatin1String(field)));
+    };
     while (rows.next()) {
         VacancyUnit unit;
         unit.unitId = value("UnitID").toLongLong();
@@ -137,7 +139,8 @@ QList<QList<VacancyCalculator::Contract>> VacancyCalculator::readContracts(qint6
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),
         Sql::lines(
-            {QStringLiteral("SELECT Contract.UnitID, Contract.BedroomType, Contract.BeginDate, Contract.EndDate"),
+            {QStringLiteral(
+                 "SELECT Contract.UnitID, Contract.BedroomType, Contract.BeginDate, Contract.EndDate"),
              QStringLiteral("FROM ((Contract INNER JOIN Tenant ON Tenant.TenantID = Contract.TenantID) "
                             "INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) INNER JOIN Building ON "
                             "Building.BuildingID = Unit.BuildingID"),
@@ -161,8 +164,9 @@ UnitVacancy VacancyCalculator::unitMonth(const VacancyUnit& unit, const QList<Co
     const QDate start = month.periodStart;
     UnitVacancy row;
     row.availableSpaces =
-        unit.numberOfSpaces - int(std::count_if(contractsByBegin.begin(), contractsByBegin.end(),
-                                                [&](const Contract& contract) { return covers(contract, start); }));
+        unit.numberOfSpaces -
+        int(std::count_if(contractsByBegin.begin(), contractsByBegin.end(),
+                          [&](const Contract& contract) { return covers(contract, start); }));
     if (row.availableSpaces <= 0)
         return row;
     for (int type = 1; type <= 3; ++type) {

@@ -115,7 +115,8 @@ void VacancyChartWidget::drawLegend(QPainter& painter) const {
         painter.fillRect(QRect(x, y, 10, 10), colourOf(period));
         x += 14;
         painter.setPen(colourOf(period));
-        painter.drawText(QRect(x, 0, metrics.horizontalAdvance(text) + 2, LegendHeight), Qt::AlignVCenter, text);
+        painter.drawText(QRect(x, 0, metrics.horizontalAdvance(text) + 2, LegendHeight), Qt::AlignVCenter,
+                         text);
         x += metrics.horizontalAdvance(text) + 16;
     }
 }
@@ -147,9 +148,9 @@ void VacancyChartWidget::drawBar(QPainter& painter, int index) const {
     const QFontMetrics metrics = fontMetrics();
     const bool inside = bottom - top >= metrics.height() + cap && metrics.horizontalAdvance(text) <= width;
     painter.setPen(inside ? Qt::white : Qt::black);
-    const QRect textRect = inside ? QRect(left, top + cap / 2, width, metrics.height())
-                                  : QRect(slot.left(), top - cap / 2 - metrics.height(), slot.width(),
-                                          metrics.height());
+    const QRect textRect =
+        inside ? QRect(left, top + cap / 2, width, metrics.height())
+               : QRect(slot.left(), top - cap / 2 - metrics.height(), slot.width(), metrics.height());
     painter.drawText(textRect, Qt::AlignCenter, text);
 }
 
@@ -182,10 +183,9 @@ void VacancyChartWidget::paintEvent(QPaintEvent*) {
         labelFont.setBold(i == m_selected);
         painter.setFont(labelFont);
         for (int line = 0; line < parts.size() && line < LabelLines; ++line)
-            painter.drawText(QRect(slot.left() - 4, plot.bottom() + 4 + line * metrics.height(), slot.width() + 8,
-                                   metrics.height()),
+            painter.drawText(QRect(slot.left() - 4, plot.bottom() + 4 + line * metrics.height(),
+                                   slot.width() + 8, metrics.height()),
                              Qt::AlignHCenter | Qt::AlignTop, parts[line]);
     }
     painter.setFont(font());
-
 }

@@ -41,20 +41,28 @@ QList<VacancyExport::Unit> VacancyExport::read(const VacancyMonth& month) {
     QHash<qint64, int> byKey;
     while (units.next()) {
         byKey.insert(units.value(2).toLongLong(), int(found.size()));
-        found.append({units.value(0).toString(), units.value(1).toString(), units.value(4).toString(),
-                      units.value(8).toString(), units.value(9).toString(), units.value(5).toInt(),
-                      units.value(6).toInt(), units.value(7).toInt(), units.value(3).toInt(), {}});
+        found.append({units.value(0).toString(),
+                      units.value(1).toString(),
+                      units.value(4).toString(),
+                      units.value(8).toString(),
+                      units.value(9).toString(),
+                      units.value(5).toInt(),
+                      units.value(6).toInt(),
+                      units.value(7).toInt(),
+                      units.value(3).toInt(),
+                      {}});
     }
     QSqlQuery spaces = Sql::execNamed(
         db,
-        Sql::lines({QStringLiteral("SELECT VacantSpace.VacantUnitID, BedroomType.Name, VacantSpace.SSRent, "
-                                   "VacantSpace.FWRent, VacantSpace.VacancyDate, VacantSpace.VacancyUntilDate"),
-                    QStringLiteral("FROM (BedroomType INNER JOIN VacantSpace ON BedroomType.BedroomTypeID = "
-                                   "VacantSpace.BedroomTypeID) INNER JOIN VacantUnit ON "
-                                   "VacantUnit.VacantUnitID = VacantSpace.VacantUnitID"),
-                    QStringLiteral("WHERE (VacantUnit.Month=:Month) AND (VacantUnit.Year=:Year)"),
-                    QStringLiteral("ORDER BY VacantSpace.VacantUnitID, BedroomType.Name, VacancyDate, "
-                                   "VacancyUntilDate;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT VacantSpace.VacantUnitID, BedroomType.Name, VacantSpace.SSRent, "
+                            "VacantSpace.FWRent, VacantSpace.VacancyDate, VacantSpace.VacancyUntilDate"),
+             QStringLiteral("FROM (BedroomType INNER JOIN VacantSpace ON BedroomType.BedroomTypeID = "
+                            "VacantSpace.BedroomTypeID) INNER JOIN VacantUnit ON "
+                            "VacantUnit.VacantUnitID = VacantSpace.VacantUnitID"),
+             QStringLiteral("WHERE (VacantUnit.Month=:Month) AND (VacantUnit.Year=:Year)"),
+             QStringLiteral("ORDER BY VacantSpace.VacantUnitID, BedroomType.Name, VacancyDate, "
+                            "VacancyUntilDate;")}),
         monthValues(month));
     while (spaces.next()) {
         const auto unit = byKey.constFind(spaces.value(0).toLongLong());
@@ -72,8 +80,8 @@ VacancyExport::VacancyExport(const VacancyMonth& month, const QList<Unit>& units
 
 QStringList VacancyExport::lines() const {
     QStringList lines = {m_titlePhrase,
-                         groupCaption(m_month) + QStringLiteral(" (as of ") + Regional::formatShortDate(m_today) +
-                             QLatin1Char(')'),
+                         groupCaption(m_month) + QStringLiteral(" (as of ") +
+                             Regional::formatShortDate(m_today) + QLatin1Char(')'),
                          QString()};
     for (const Unit& unit : m_units)
         addUnit(lines, unit);
@@ -91,8 +99,8 @@ void VacancyExport::addUnit(QStringList& lines, const Unit& unit) const {
           << QStringLiteral("# Bathrooms") + d + QString::number(unit.bathroomCount)
           << QStringLiteral("Max Occupancy") + d + QString::number(unit.maximumOccupancy)
           << QStringLiteral("# Vacancies") + d + QString::number(unit.availableSpaces)
-          << d + QStringLiteral("Bedroom") + d + QStringLiteral("SS Rent") + d + QStringLiteral("FW Rent") + d +
-                 QStringLiteral("Vacancy Date") + d + QStringLiteral("Vacant Until");
+          << d + QStringLiteral("Bedroom") + d + QStringLiteral("SS Rent") + d + QStringLiteral("FW Rent") +
+                 d + QStringLiteral("Vacancy Date") + d + QStringLiteral("Vacant Until");
     int number = 0;
     for (const Space& space : unit.spaces)
         lines << QString::number(++number) + d + space.bedroom + d + space.ssRent.toCurrencyString() + d +

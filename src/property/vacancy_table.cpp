@@ -51,8 +51,9 @@ bool VacancyTable::isEmpty() {
 }
 
 QList<VacancyMonth> VacancyTable::storedMonths() {
-    QSqlQuery rows = Sql::exec(Connections::main(), QStringLiteral("SELECT DISTINCT Year, Month FROM VacantUnit "
-                                                                   "ORDER BY Year, Month"));
+    QSqlQuery rows =
+        Sql::exec(Connections::main(), QStringLiteral("SELECT DISTINCT Year, Month FROM VacantUnit "
+                                                      "ORDER BY Year, Month"));
     QList<VacancyMonth> months;
     while (rows.next())
         months.append({rows.value(0).toInt(), rows.value(1).toInt(), QDate()});
@@ -91,11 +92,13 @@ void VacancyTable::clear(const Progress& progress) {
 
 void VacancyTable::insertRows(const VacancyCalculator& vacancies, const Progress& progress) {
     const QSqlDatabase db = Connections::main();
-    Insert unitRow(db, QStringLiteral("INSERT INTO VacantUnit (UnitID, Month, Year, AvailableSpaces, Address, "
-                                      "PhoneNumber, BedroomCount, BathroomCount, MaximumOccupancy, "
-                                      "AmenitiesList, UtilitiesList) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    Insert spaceRow(db, QStringLiteral("INSERT INTO VacantSpace (VacantUnitID, BedroomTypeID, SSRent, FWRent, "
-                                       "VacancyDate, VacancyUntilDate) VALUES (?, ?, ?, ?, ?, ?)"));
+    Insert unitRow(db,
+                   QStringLiteral("INSERT INTO VacantUnit (UnitID, Month, Year, AvailableSpaces, Address, "
+                                  "PhoneNumber, BedroomCount, BathroomCount, MaximumOccupancy, "
+                                  "AmenitiesList, UtilitiesList) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    Insert spaceRow(db,
+                    QStringLiteral("INSERT INTO VacantSpace (VacantUnitID, BedroomTypeID, SSRent, FWRent, "
+                                   "VacancyDate, VacancyUntilDate) VALUES (?, ?, ?, ?, ?, ?)"));
     const qsizetype total = vacancies.rows().size();
     for (qsizetype done = 0; done < total; ++done) {
         const UnitVacancy& row = vacancies.rows()[done];
@@ -106,10 +109,9 @@ void VacancyTable::insertRows(const VacancyCalculator& vacancies, const Progress
                       unit.propertyName + QStringLiteral(": ") + unit.unitName,
                       Regional::monthName(month.month) + QStringLiteral(", ") + QString::number(month.year),
                       int(done * 100 / total)});
-        const qint64 vacantUnitId =
-            unitRow.run({unit.unitId, month.month, month.year, row.availableSpaces, unit.address,
-                         unit.phoneNumber, unit.bedroomCount(), unit.bathroomCount, unit.numberOfSpaces,
-                         unit.amenities, unit.utilities});
+        const qint64 vacantUnitId = unitRow.run(
+            {unit.unitId, month.month, month.year, row.availableSpaces, unit.address, unit.phoneNumber,
+             unit.bedroomCount(), unit.bathroomCount, unit.numberOfSpaces, unit.amenities, unit.utilities});
         for (const VacantBed& bed : row.beds)
             spaceRow.run({vacantUnitId, bed.bedroomType, bed.ssRent.toDb(), bed.fwRent.toDb(),
                           vacancyDateText(bed.vacancyDate), vacantUntilText(bed.vacantUntil)});
@@ -133,9 +135,10 @@ QList<int> VacancyTable::monthTotals(const QList<VacancyMonth>& months) {
 QString VacancyTable::monthStatement() {
     // Joined without parentheses, so that every column keeps its plain name.
     return Sql::lines(
-        {QStringLiteral("SELECT Building.Name AS PropertyName, Unit.Name AS UnitName, VacantUnit.VacantUnitID, "
-                        "VacantUnit.AvailableSpaces, VacantUnit.Address, VacantUnit.PhoneNumber AS PhoneNumber, "
-                        "VacantUnit.BedroomCount, "),
+        {QStringLiteral(
+             "SELECT Building.Name AS PropertyName, Unit.Name AS UnitName, VacantUnit.VacantUnitID, "
+             "VacantUnit.AvailableSpaces, VacantUnit.Address, VacantUnit.PhoneNumber AS PhoneNumber, "
+             "VacantUnit.BedroomCount, "),
          QStringLiteral("VacantUnit.BathroomCount AS BathroomCount, VacantUnit.MaximumOccupancy, "
                         "VacantUnit.AmenitiesList, VacantUnit.UtilitiesList, VacantUnit.UnitID AS UnitID"),
          QStringLiteral("FROM Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID INNER JOIN "
@@ -145,11 +148,12 @@ QString VacancyTable::monthStatement() {
 }
 
 QString VacancyTable::spacesStatement() {
-    return Sql::lines({QStringLiteral("SELECT BedroomType.Name, SSRent, FWRent, VacancyDate, VacancyUntilDate"),
-                       QStringLiteral("FROM BedroomType INNER JOIN VacantSpace ON BedroomType.BedroomTypeID = "
-                                      "VacantSpace.BedroomTypeID"),
-                       QStringLiteral("WHERE VacantSpace.VacantUnitID=:VacantUnitID"),
-                       QStringLiteral("ORDER BY BedroomType.Name, VacancyDate, VacancyUntilDate;")});
+    return Sql::lines(
+        {QStringLiteral("SELECT BedroomType.Name, SSRent, FWRent, VacancyDate, VacancyUntilDate"),
+         QStringLiteral("FROM BedroomType INNER JOIN VacantSpace ON BedroomType.BedroomTypeID = "
+                        "VacantSpace.BedroomTypeID"),
+         QStringLiteral("WHERE VacantSpace.VacantUnitID=:VacantUnitID"),
+         QStringLiteral("ORDER BY BedroomType.Name, VacancyDate, VacancyUntilDate;")});
 }
 
 QString VacancyTable::vacancyDateText(const QDate& date) {

@@ -1,5 +1,6 @@
 #include "property/vacancy_window.h"
 
+#include "common/widgets/text_tool_bar.h"
 #include "contracts/contract_chart_window.h"
 #include "data/connections.h"
 #include "data/data_module.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,16 +34,6 @@ const QString InProgressNotice =
 const QString RefreshAnywayQuestion =
     QStringLiteral("Marvane is currently displaying the most recent information.\rRefresh anyway?");
 const QString StaleNote = QStringLiteral("May not reflect most recent information");
-
-QToolButton* toolButton(QToolBar* bar, const QString& text, const QString& hint, const QString& name) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
-    return button;
-}
 
 QLabel* detailLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
@@ -99,15 +89,16 @@ TfrmVacancy::TfrmVacancy(TfrmData& data, bool staleAccepted, QWidget* parent)
 TfrmVacancy::~TfrmVacancy() = default;
 
 QWidget* TfrmVacancy::buildToolBar() {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    tlbtnClose = toolButton(bar, QStringLiteral("&Close"), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
-    tlbtnRefresh = toolButton(bar, QStringLiteral("&Refresh"), QStringLiteral("Refresh Vacancy Data"),
-                              QStringLiteral("tlbtnRefresh"));
-    tlbtnContracts = toolButton(bar, QStringLiteral("C&ontracts"), QStringLiteral("Show Contracts for the Selected Unit"),
-                                QStringLiteral("tlbtnContracts"));
-    tlbtnExport = toolButton(bar, QStringLiteral("E&xport"), QStringLiteral("Export Vacancy Data"),
-                             QStringLiteral("tlbtnExport"));
+    auto* bar = new TextToolBar(this);
+    tlbtnClose =
+        bar->addButton(QStringLiteral("&Close"), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnRefresh = bar->addButton(QStringLiteral("&Refresh"), QStringLiteral("Refresh Vacancy Data"),
+                                  QStringLiteral("tlbtnRefresh"));
+    tlbtnContracts =
+        bar->addButton(QStringLiteral("C&ontracts"), QStringLiteral("Show Contracts for the Selected Unit"),
+                       QStringLiteral("tlbtnContracts"));
+    tlbtnExport = bar->addButton(QStringLiteral("E&xport"), QStringLiteral("Export Vacancy Data"),
+                                 QStringLiteral("tlbtnExport"));
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(tlbtnRefresh, &QToolButton::clicked, this, &TfrmVacancy::tlbtnRefreshClick);
     connect(tlbtnContracts, &QToolButton::clicked, this, &TfrmVacancy::tlbtnContractsClick);
@@ -197,7 +188,8 @@ void TfrmVacancy::selectMonth(int index) {
     const VacancyMonth& month = m_months[index];
     grpMonth->setTitle(VacancyExport::groupCaption(month));
     colourPeriod(VacancyChartWidget::colourOf(chtVacancy->periodOf(index)));
-    const QVariant unit = sqlVacantUnit->isEmpty() ? QVariant() : sqlVacantUnit->value(QStringLiteral("UnitID"));
+    const QVariant unit =
+        sqlVacantUnit->isEmpty() ? QVariant() : sqlVacantUnit->value(QStringLiteral("UnitID"));
     tryShowingError([&] {
         sqlVacantUnit->setParam(QStringLiteral("Month"), month.month);
         sqlVacantUnit->setParam(QStringLiteral("Year"), month.year);
@@ -273,16 +265,17 @@ void TfrmVacancy::tlbtnExportClick() {
 void TfrmVacancy::OpenReport(TfrmData& data, QWidget* parent) {
     bool stale = false;
     try {
-        const QList<VacancyMonth> months = VacancyMonths::report(CurrentDate(), programSettings().RentBeginDay);
+        const QList<VacancyMonth> months =
+            VacancyMonths::report(CurrentDate(), programSettings().RentBeginDay);
         if (VacancyTable::isEmpty()) {
             TfrmGenerateVacancyReport(data, parent).run();
         } else if (data.GetVacancyUpdateNeeded() || builtInAnotherMonth(months)) {
-            if (platform().ask(Platform::Icon::Information, RegenerateQuestion, Platform::Yes | Platform::No) !=
-                Platform::Yes) {
+            if (platform().ask(Platform::Icon::Information, RegenerateQuestion,
+                               Platform::Yes | Platform::No) != Platform::Yes) {
                 stale = true;
             } else if (data.GetVacancyUpdateInProgress()) {
-                if (platform().ask(Platform::Icon::Information, InProgressNotice, Platform::Ok | Platform::Abort) ==
-                    Platform::Abort)
+                if (platform().ask(Platform::Icon::Information, InProgressNotice,
+                                   Platform::Ok | Platform::Abort) == Platform::Abort)
                     data.SetVacancyUpdateInProgress(false);
                 return;
             } else {

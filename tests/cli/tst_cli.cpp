@@ -1,4 +1,5 @@
 #include "../accounts/rent_fixture.h"
+#include "cli_process.h"
 #include "data/data_root.h"
 #include "support/test_environment.h"
 
@@ -30,44 +31,12 @@ private slots:
     void mainDatabaseIsNeverWritten();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    static Run run(const QStringList& arguments);
-    static QJsonObject json(const Run& result);
+    using Run = CliProcess::Run;
+    static Run run(const QStringList& arguments) { return CliProcess::run(arguments); }
+    static QJsonObject json(const Run& result) { return CliProcess::json(result); }
     // A tenant with two contracts in June 2005; returns {tenant, first contract, second contract}.
     static QList<qint64> makeJuneTenant();
 };
-
-TestCli::Run TestCli::run(const QStringList& arguments) {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
-    Run result;
-    if (!QFile::exists(program)) {
-        result.err = QStringLiteral("marvane-cli has not been built: ") + program;
-        return result;
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        result.err = QStringLiteral("marvane-cli did not finish");
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-QJsonObject TestCli::json(const Run& result) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(result.out),
-                 qPrintable(result.err));
-    return document.object();
-}
 
 QList<qint64> TestCli::makeJuneTenant() {
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));

@@ -43,7 +43,8 @@ void TestCliOccupancy::occupancyOfAUnit() {
     TestEnvironment env;
     const Portfolio portfolio = seed();
     env.closeDatabases();
-    const Run result = CliProcess::run(withRoot(env, {"occupancy", "--unit", QString::number(portfolio.unit1A)}));
+    const Run result =
+        CliProcess::run(withRoot(env, {"occupancy", "--unit", QString::number(portfolio.unit1A)}));
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     const QJsonObject json = CliProcess::json(result);
@@ -69,7 +70,8 @@ void TestCliOccupancy::occupancyOfAUnit() {
     QCOMPARE(ints(projected, "occupants").mid(0, 7), (QList<int>{2, 2, 2, 1, 0, 0, 0}));
     QCOMPARE(json.value("tenantsDate").toString(), QStringLiteral("2005-06-15"));
     QCOMPARE(json.value("tenants").toArray().size(), 3); // Bob, Dee, Eve
-    QCOMPARE(json.value("tenants").toArray().first().toObject().value("firstName").toString(), QStringLiteral("Bob"));
+    QCOMPARE(json.value("tenants").toArray().first().toObject().value("firstName").toString(),
+             QStringLiteral("Bob"));
 
     const Run noBeds = CliProcess::run(
         withRoot(env, {"occupancy", "--unit", QString::number(portfolio.unit1B), "--date", "2004-12-31"}));
@@ -117,13 +119,13 @@ void TestCliOccupancy::vacancyOfOneProperty() {
     TestEnvironment env;
     const Portfolio portfolio = seed();
     env.closeDatabases();
-    const QJsonObject birch = CliProcess::json(
-        CliProcess::run(withRoot(env, {"vacancy", "--year", "2005", "--property", QString::number(portfolio.birch)})));
+    const QJsonObject birch = CliProcess::json(CliProcess::run(
+        withRoot(env, {"vacancy", "--year", "2005", "--property", QString::number(portfolio.birch)})));
     QCOMPARE(birch.value("propertyId").toInteger(), portfolio.birch);
     QCOMPARE(ints(birch.value("months").toArray(), "vacantBeds"), birchVacantBeds2005());
     // An inactive property has no vacancies to report.
-    const QJsonObject cedar = CliProcess::json(
-        CliProcess::run(withRoot(env, {"vacancy", "--year", "2005", "--property", QString::number(portfolio.cedar)})));
+    const QJsonObject cedar = CliProcess::json(CliProcess::run(
+        withRoot(env, {"vacancy", "--year", "2005", "--property", QString::number(portfolio.cedar)})));
     QCOMPARE(cedar.value("activeUnits").toInt(), 0);
     QCOMPARE(ints(cedar.value("months").toArray(), "vacantBeds"), QList<int>(12, 0));
 }
@@ -133,8 +135,9 @@ void TestCliOccupancy::contractsForSale() {
     const qint64 unit = ContractFixture::addUnit(ContractFixture::addProperty(QStringLiteral("Elm Court")),
                                                  QStringLiteral("2B"), 1, 0, 0);
     const qint64 contract = ContractFixture::addContract(
-        ContractFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("O\"Neil")), unit, 1, QDate(2004, 8, 1),
-        QDate(2005, 6, 15), {{QStringLiteral("ForSale"), 1}, {QStringLiteral("ForSaleComment"), QStringLiteral("Soon")}});
+        ContractFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("O\"Neil")), unit, 1,
+        QDate(2004, 8, 1), QDate(2005, 6, 15),
+        {{QStringLiteral("ForSale"), 1}, {QStringLiteral("ForSaleComment"), QStringLiteral("Soon")}});
     env.closeDatabases();
     const Run result = CliProcess::run(withRoot(env, {"contracts-for-sale"}));
     QCOMPARE(result.exitCode, 0);
@@ -146,7 +149,8 @@ void TestCliOccupancy::contractsForSale() {
     QCOMPARE(first.value("endDate").toString(), QStringLiteral("2005-06-15"));
     QCOMPARE(first.value("fwRent").toString(), QStringLiteral("450.0000"));
     QCOMPARE(first.value("comment").toString(), QStringLiteral("Soon"));
-    const Run tomorrow = CliProcess::run({"--data-dir", env.dataRoot(), "--today", "2005-06-16", "contracts-for-sale"});
+    const Run tomorrow =
+        CliProcess::run({"--data-dir", env.dataRoot(), "--today", "2005-06-16", "contracts-for-sale"});
     QCOMPARE(CliProcess::json(tomorrow).value("contracts").toArray().size(), 0);
 }
 
@@ -158,12 +162,12 @@ void TestCliOccupancy::errors_data() {
     QTest::newRow("bad date") << QStringList{"occupancy", "--unit", "1", "--date", "15.6.2005"}
                               << "--date must be a date as YYYY-MM-DD" << 1;
     QTest::newRow("no year") << QStringList{"vacancy"} << "vacancy needs --year" << 2;
-    QTest::newRow("bad year") << QStringList{"vacancy", "--year", "last"} << "--year must be a year from 1 to 9999"
-                              << 1;
-    QTest::newRow("unknown property") << QStringList{"vacancy", "--year", "2005", "--property", "99"}
-                                      << "Unknown property 99." << 1;
-    QTest::newRow("option of another command") << QStringList{"contracts-for-sale", "--unit", "1"}
-                                               << "contracts-for-sale does not take --unit" << 2;
+    QTest::newRow("bad year") << QStringList{"vacancy", "--year", "last"}
+                              << "--year must be a year from 1 to 9999" << 1;
+    QTest::newRow("unknown property")
+        << QStringList{"vacancy", "--year", "2005", "--property", "99"} << "Unknown property 99." << 1;
+    QTest::newRow("option of another command")
+        << QStringList{"contracts-for-sale", "--unit", "1"} << "contracts-for-sale does not take --unit" << 2;
 }
 
 void TestCliOccupancy::errors() {

@@ -117,7 +117,8 @@ void TestOccupancy::unitFigures() {
     QFETCH(QList<int>, firstSixMonths);
     TestEnvironment env;
     const QDate today(2004, 3, 15);
-    const qint64 unit = addUnit(addProperty(QStringLiteral("Elm Court")), QStringLiteral("2B"), singles, 0, 0);
+    const qint64 unit =
+        addUnit(addProperty(QStringLiteral("Elm Court")), QStringLiteral("2B"), singles, 0, 0);
     int tenantNumber = 0;
     for (const QString& contract : contracts) {
         const QStringList parts = contract.split(QLatin1Char('/'));
@@ -149,9 +150,12 @@ void TestOccupancy::projectedMonthsStartWithTodaysMonth_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("March") << QDate(2004, 3, 15) << "March 2004" << "February 2005";
-    QTest::newRow("opened in December") << QDate(2004, 12, 10) << "December 2004" << "November 2005";
-    QTest::newRow("January") << QDate(2005, 1, 31) << "January 2005" << "December 2005";
+    QTest::newRow("March") << QDate(2004, 3, 15) << "March 2004"
+                           << "February 2005";
+    QTest::newRow("opened in December") << QDate(2004, 12, 10) << "December 2004"
+                                        << "November 2005";
+    QTest::newRow("January") << QDate(2005, 1, 31) << "January 2005"
+                             << "December 2005";
 }
 
 void TestOccupancy::projectedMonthsStartWithTodaysMonth() {
@@ -169,7 +173,7 @@ void TestOccupancy::projectedMonthsStartWithTodaysMonth() {
 void TestOccupancy::propertyCountsEveryUnitButNotTheRecycleBin() {
     TestEnvironment env;
     const qint64 property = addProperty(QStringLiteral("Elm Court"));
-    const qint64 first = addUnit(property, QStringLiteral("1A"), 2, 1, 0); // 4 beds
+    const qint64 first = addUnit(property, QStringLiteral("1A"), 2, 1, 0);  // 4 beds
     const qint64 second = addUnit(property, QStringLiteral("1B"), 1, 0, 1); // 4 beds
     const qint64 elsewhere = addUnit(addProperty(QStringLiteral("Oak Hall")), QStringLiteral("9"), 3, 0, 0);
     const QDate today(2004, 3, 15);
@@ -250,8 +254,9 @@ void TestOccupancy::ownerAddress() {
     const qint64 owner = addOwner(QStringLiteral("Owner"));
     const qint64 property = addProperty(QStringLiteral("Elm Court"), owner);
     QCOMPARE(UnitOccupants::ownerAddress(property), QString());
-    Sql::exec(Connections::main(), QStringLiteral("UPDATE Landlord SET EMail = ' olive@example.com ' WHERE "
-                                                  "LandlordID = ?"),
+    Sql::exec(Connections::main(),
+              QStringLiteral("UPDATE Landlord SET EMail = ' olive@example.com ' WHERE "
+                             "LandlordID = ?"),
               {owner});
     QCOMPARE(UnitOccupants::ownerAddress(property), QStringLiteral("olive@example.com"));
     Sql::exec(Connections::main(), QStringLiteral("DELETE FROM Landlord"));
@@ -261,17 +266,17 @@ void TestOccupancy::ownerAddress() {
 void TestOccupancy::exportLines() {
     TestEnvironment env;
     QList<UnitOccupant> occupants(2);
-    occupants[0] = {QStringLiteral("Amy"), QStringLiteral("Yu"), QDate(2004, 2, 29), QDate(2004, 6, 30),
-                    QStringLiteral("Double"), QString()};
-    occupants[1] = {QStringLiteral("Zoe"), QStringLiteral("Zane"), QDate(2004, 1, 1), QDate(2004, 3, 31),
-                    QStringLiteral("Single"), QString()};
+    occupants[0] = {QStringLiteral("Amy"), QStringLiteral("Yu"),     QDate(2004, 2, 29),
+                    QDate(2004, 6, 30),    QStringLiteral("Double"), QString()};
+    occupants[1] = {QStringLiteral("Zoe"), QStringLiteral("Zane"),   QDate(2004, 1, 1),
+                    QDate(2004, 3, 31),    QStringLiteral("Single"), QString()};
     OccupancyExport::Selection selection;
     selection.groupCaption = UnitOccupants::groupCaption(QStringLiteral("Elm Court"), QStringLiteral("2B"));
     selection.period = UnitOccupants::Period::Beginning;
     selection.month = 3;
     selection.year = 2004;
-    const OccupancyExport report(selection, occupants, QStringLiteral("Powered by Marvane"), QStringLiteral("\t"),
-                                 QDate(2004, 3, 15));
+    const OccupancyExport report(selection, occupants, QStringLiteral("Powered by Marvane"),
+                                 QStringLiteral("\t"), QDate(2004, 3, 15));
     const QStringList expected = {
         "Powered by Marvane",
         "Tenants living in Elm Court: 2B at the Beginning of March 2004 (as of 3/15/2004)",

@@ -58,20 +58,22 @@ struct Seeded {
 Seeded seed() {
     Seeded s;
     const qint64 owner = addOwner(QStringLiteral("Owner"));
-    Sql::exec(Connections::main(), QStringLiteral("UPDATE Landlord SET EMail = 'olive@example.com' WHERE LandlordID = ?"),
+    Sql::exec(Connections::main(),
+              QStringLiteral("UPDATE Landlord SET EMail = 'olive@example.com' WHERE LandlordID = ?"),
               {owner});
     s.elm = addProperty(QStringLiteral("Elm Court"), owner);
     s.unit2B = addUnit(s.elm, QStringLiteral("2B"), 0, 2, 0);
     s.unit3C = addUnit(s.elm, QStringLiteral("3C"), 1, 0, 0);
-    addUnit(addProperty(QStringLiteral("Oak Hall"), owner, {{QStringLiteral("Unactive"), 1}}), QStringLiteral("1"), 1,
-            0, 0);
+    addUnit(addProperty(QStringLiteral("Oak Hall"), owner, {{QStringLiteral("Unactive"), 1}}),
+            QStringLiteral("1"), 1, 0, 0);
     auto tenant = [](const char* first, const char* last, const char* email, bool binned = false) {
         const qint64 id = addTenant(QString::fromLatin1(first), QString::fromLatin1(last), binned);
         Sql::exec(Connections::main(), QStringLiteral("UPDATE Tenant SET EMail = ? WHERE TenantID = ?"),
                   {QString::fromLatin1(email), id});
         return id;
     };
-    addContract(tenant("Amy", "Yu", " amy@example.edu "), s.unit2B, 2, QDate(2004, 8, 20), QDate(2005, 8, 10));
+    addContract(tenant("Amy", "Yu", " amy@example.edu "), s.unit2B, 2, QDate(2004, 8, 20),
+                QDate(2005, 8, 10));
     addContract(tenant("Bob", "Xi", ""), s.unit2B, 2, QDate(2005, 1, 1), QDate(2005, 12, 31));
     addContract(tenant("Zoe", "Zane", "zoe@example.edu", true), s.unit2B, 2, QDate(2005, 1, 1),
                 QDate(2005, 12, 31));
@@ -147,7 +149,8 @@ void TestOccupancyWindow::showsTheCountsAndTheChartOfTheSeededUnit() {
     RentalFixture::screenshot(window, QStringLiteral("occupancy"));
 
     // Choosing the other unit recomputes the unit's figures; the property's stay.
-    QVERIFY(program.startup->dataModule()->sqlBuildingUnit->locate(QStringLiteral("Name"), QStringLiteral("3C")));
+    QVERIFY(
+        program.startup->dataModule()->sqlBuildingUnit->locate(QStringLiteral("Name"), QStringLiteral("3C")));
     QCOMPARE(window->lblUnitAvailable->text(), QStringLiteral("1"));
     QCOMPARE(window->lblUnitOccupied->text(), QStringLiteral("1"));
     QCOMPARE(window->lblUnitRate->text(), QStringLiteral("100%"));
@@ -190,9 +193,9 @@ void TestOccupancyWindow::tenantListFollowsTheThreeLists() {
     QCOMPARE(window->cboYear->itemText(0), QStringLiteral("2000"));
     QCOMPARE(window->cboYear->itemText(window->cboYear->count() - 1), QStringLiteral("2007"));
     // Zoe is in the recycle bin but lives there: she is listed.
-    QCOMPARE(program.tenantRows(), (QStringList{"Amy|Yu|8/20/2004|8/10/2005|Double",
-                                                "Bob|Xi|1/1/2005|12/31/2005|Double",
-                                                "Zoe|Zane|1/1/2005|12/31/2005|Double"}));
+    QCOMPARE(program.tenantRows(),
+             (QStringList{"Amy|Yu|8/20/2004|8/10/2005|Double", "Bob|Xi|1/1/2005|12/31/2005|Double",
+                          "Zoe|Zane|1/1/2005|12/31/2005|Double"}));
     window->cboMonth->setCurrentIndex(6); // July: Cal has come
     QCOMPARE(program.tenantRows().size(), 4);
     QCOMPARE(program.tenantRows()[1], QStringLiteral("Bob|Xi|1/1/2005|12/31/2005|Double"));
@@ -214,13 +217,15 @@ void TestOccupancyWindow::eMailToTheTenantsAndTheOwner() {
     ScriptedPlatform& platform = program.env.platform;
     QTest::mouseClick(window->btnEMailTenants, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments.size(), 1);
-    QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:amy@example.edu;zoe@example.edu"));
+    QCOMPARE(platform.openedDocuments.last().toString(),
+             QStringLiteral("mailto:amy@example.edu;zoe@example.edu"));
     QVERIFY(platform.messages.isEmpty());
     QTest::mouseClick(window->btnEMailOwner, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:olive@example.com"));
 
     // Dan in 3C has no address: the message, and the mail program all the same.
-    QVERIFY(program.startup->dataModule()->sqlBuildingUnit->locate(QStringLiteral("Name"), QStringLiteral("3C")));
+    QVERIFY(
+        program.startup->dataModule()->sqlBuildingUnit->locate(QStringLiteral("Name"), QStringLiteral("3C")));
     QCOMPARE(window->grdTenants->rowCount(), 1);
     QTest::mouseClick(window->btnEMailTenants, Qt::LeftButton);
     QCOMPARE(platform.messageTexts(),
@@ -230,7 +235,8 @@ void TestOccupancyWindow::eMailToTheTenantsAndTheOwner() {
 
     Sql::exec(Connections::main(), QStringLiteral("UPDATE Landlord SET EMail = '  '"));
     QTest::mouseClick(window->btnEMailOwner, Qt::LeftButton);
-    QCOMPARE(platform.messageTexts().last(), QStringLiteral("The e-mail address for this owner has not been provided."));
+    QCOMPARE(platform.messageTexts().last(),
+             QStringLiteral("The e-mail address for this owner has not been provided."));
     QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:"));
     QCOMPARE(platform.openedDocuments.size(), 4);
 }
@@ -267,7 +273,8 @@ void TestOccupancyWindow::exportWritesTheTenantList() {
     QVERIFY(program.open());
     TfrmOccupancy* window = program.window.get();
     ScriptedPlatform& platform = program.env.platform;
-    platform.expectQuestion(QStringLiteral("You must select a spreadsheet program before printing."), Platform::No);
+    platform.expectQuestion(QStringLiteral("You must select a spreadsheet program before printing."),
+                            Platform::No);
     QTest::mouseClick(window->tlbtnExport, Qt::LeftButton);
     QVERIFY(platform.scriptDone());
     QVERIFY(platform.launches.isEmpty());
@@ -283,8 +290,8 @@ void TestOccupancyWindow::exportWritesTheTenantList() {
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.mid(0, 7),
              (QStringList{"Powered by Marvane",
-                          "Tenants living in Elm Court: 2B at the Beginning of June 2005 (as of 6/15/2005)", "",
-                          "First Name\tLast Name\tBegin Date\tEnd Date\tBedroom\t",
+                          "Tenants living in Elm Court: 2B at the Beginning of June 2005 (as of 6/15/2005)",
+                          "", "First Name\tLast Name\tBegin Date\tEnd Date\tBedroom\t",
                           "Amy\tYu\t8/20/2004\t8/10/2005\tDouble", "Bob\tXi\t1/1/2005\t12/31/2005\tDouble",
                           "Zoe\tZane\t1/1/2005\t12/31/2005\tDouble"}));
 }
@@ -294,8 +301,9 @@ void TestOccupancyWindow::fitsAn800x600Screen() {
     QVERIFY(program.open());
     TfrmOccupancy* window = program.window.get();
     QVERIFY2(window->minimumSizeHint().width() <= 790 && window->minimumSizeHint().height() <= 560,
-             qPrintable(QStringLiteral("%1 x %2").arg(window->minimumSizeHint().width()).arg(
-                 window->minimumSizeHint().height())));
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(window->minimumSizeHint().width())
+                            .arg(window->minimumSizeHint().height())));
     window->resize(790, 560);
     QCoreApplication::processEvents();
     // Every caption is shown whole.

@@ -1,9 +1,9 @@
 #include "../contracts/contract_fixture.h"
 
-#include "rental_fixture.h"
 #include "data/program_settings.h"
 #include "property/contracts_for_sale.h"
 #include "property/for_sale_window.h"
+#include "rental_fixture.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -37,8 +37,8 @@ void TestForSale::listed_data() {
     QTest::newRow("begins tomorrow") << QDate(2005, 6, 16) << QDate(2006, 5, 31) << true << false << false;
     QTest::newRow("ended yesterday") << QDate(2004, 8, 1) << QDate(2005, 6, 14) << true << false << false;
     QTest::newRow("not for sale") << QDate(2004, 8, 1) << QDate(2005, 12, 31) << false << false << false;
-    QTest::newRow("a tenant in the recycle bin") << QDate(2004, 8, 1) << QDate(2005, 12, 31) << true << true
-                                                  << true;
+    QTest::newRow("a tenant in the recycle bin")
+        << QDate(2004, 8, 1) << QDate(2005, 12, 31) << true << true << true;
 }
 
 void TestForSale::listed() {
@@ -86,7 +86,8 @@ void TestForSale::windowShowsTheList() {
     const qint64 unit = addUnit(addProperty(QStringLiteral("Elm Court")), QStringLiteral("2B"), 2, 0, 0);
     addContract(addTenant(QStringLiteral("Ann"), QStringLiteral("Archer")), unit, 1, QDate(2004, 8, 1),
                 QDate(2005, 7, 31),
-                {{QStringLiteral("ForSale"), 1}, {QStringLiteral("ForSaleComment"), QStringLiteral("Ask the office")}});
+                {{QStringLiteral("ForSale"), 1},
+                 {QStringLiteral("ForSaleComment"), QStringLiteral("Ask the office")}});
     TfrmForSale window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -116,9 +117,11 @@ void TestForSale::windowShowsTheList() {
     QTest::mouseClick(window.tlbtnExport, Qt::LeftButton);
     QFile file(env.dataRoot() + QStringLiteral("reports/Contracts For Sale as of 6.15.2005.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()),
-             QStringLiteral("Property\tUnit\tContract Date Range\tFW Rent\tSS Rent\tCurrent Tenant\tPhone\tComment\t\r\n"
-                            "Elm Court\t2B\t8/1/2004 - 7/31/2005\t$450.00\t$400.00\tAnn Archer\t\tAsk the office\t\r\n"));
+    QCOMPARE(
+        QString::fromUtf8(file.readAll()),
+        QStringLiteral(
+            "Property\tUnit\tContract Date Range\tFW Rent\tSS Rent\tCurrent Tenant\tPhone\tComment\t\r\n"
+            "Elm Court\t2B\t8/1/2004 - 7/31/2005\t$450.00\t$400.00\tAnn Archer\t\tAsk the office\t\r\n"));
     QCOMPARE(env.platform.launches.size(), 1);
 }
 
@@ -131,17 +134,20 @@ void TestForSale::emptyListShowsTheNoteAndExportsTheTitles() {
     QVERIFY(window.lblNone->isVisible());
     QCOMPARE(window.lblNone->text(), QStringLiteral("No contracts are listed for sale"));
 
-    env.platform.expectQuestion(QStringLiteral("You must select a spreadsheet program before printing.  Would you like "
-                                               "to select one now?"),
-                                Platform::No);
+    env.platform.expectQuestion(
+        QStringLiteral("You must select a spreadsheet program before printing.  Would you like "
+                       "to select one now?"),
+        Platform::No);
     QTest::mouseClick(window.tlbtnExport, Qt::LeftButton);
     QVERIFY(env.platform.scriptDone());
     programSettings().Spreadsheet = QStringLiteral("/usr/bin/localc");
     QTest::mouseClick(window.tlbtnExport, Qt::LeftButton);
     QFile file(env.dataRoot() + QStringLiteral("reports/Contracts For Sale as of 6.15.2005.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("Property\tUnit\tContract Date Range\tFW Rent\tSS Rent\tCurrent Tenant\tPhone\tComment\t\r\n"));
+    QCOMPARE(
+        file.readAll(),
+        QByteArray(
+            "Property\tUnit\tContract Date Range\tFW Rent\tSS Rent\tCurrent Tenant\tPhone\tComment\t\r\n"));
 }
 
 MARVANE_TEST_MAIN(TestForSale)

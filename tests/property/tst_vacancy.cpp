@@ -101,11 +101,12 @@ void TestVacancy::findLastContracts_data() {
     QTest::addColumn<QStringList>("periods");
     QTest::addColumn<int>("beds");
     QTest::addColumn<QStringList>("lastEnds");
-    QTest::newRow("one ended 31 May, two beds") << QStringList{"2004-09-01/2005-05-31"} << 2
-                                                << QStringList{"5/31/2005", "-"};
+    QTest::newRow("one ended 31 May, two beds")
+        << QStringList{"2004-09-01/2005-05-31"} << 2 << QStringList{"5/31/2005", "-"};
     QTest::newRow("no contracts") << QStringList{} << 2 << QStringList{"-", "-"};
     QTest::newRow("consecutive contracts share a bed")
-        << QStringList{"2005-01-01/2005-03-31", "2005-04-01/2005-06-30"} << 2 << QStringList{"6/30/2005", "-"};
+        << QStringList{"2005-01-01/2005-03-31", "2005-04-01/2005-06-30"} << 2
+        << QStringList{"6/30/2005", "-"};
     QTest::newRow("overlapping contracts take two beds, ends ascending")
         << QStringList{"2005-01-01/2005-06-30", "2005-03-01/2005-04-30"} << 2
         << QStringList{"4/30/2005", "6/30/2005"};
@@ -181,7 +182,8 @@ void TestVacancy::unitMonth_data() {
         << 0 << 1 << QStringList{"2:2004-09-01/2005-05-31"} << june << 2
         << QStringList{"2 200.00 220.00 5/31/2005 Indefinite", "2 200.00 220.00 Undetermined Indefinite"};
     QTest::newRow("a double taken in June, the second contract a follower")
-        << 0 << 1 << QStringList{"2:2005-06-01/2005-08-31", "2:2005-09-01/2005-12-31"} << QDate(2005, 5, 1) << 2
+        << 0 << 1 << QStringList{"2:2005-06-01/2005-08-31", "2:2005-09-01/2005-12-31"} << QDate(2005, 5, 1)
+        << 2
         << QStringList{"2 200.00 220.00 Undetermined Indefinite", "2 200.00 220.00 Undetermined 6/1/2005"};
     QTest::newRow("a running contract's end is no vacancy date")
         << 0 << 1 << QStringList{"2:2004-09-01/2005-08-31"} << june << 1
@@ -227,14 +229,18 @@ void TestVacancy::reportMonths_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QDate>("historyStart");
-    QTest::newRow("June 2005") << QDate(2005, 6, 15) << 1 << "Jul '04" << "Jun '05" << "Jun '06"
-                               << QDate(2004, 6, 1);
-    QTest::newRow("rent begin day 15") << QDate(2005, 6, 15) << 15 << "Jul '04" << "Jun '05" << "Jun '06"
-                                       << QDate(2004, 6, 15);
-    QTest::newRow("December") << QDate(2004, 12, 31) << 1 << "Jan '04" << "Dec '04" << "Dec '05"
-                              << QDate(2003, 12, 1);
-    QTest::newRow("January") << QDate(2000, 1, 1) << 1 << "Feb '99" << "Jan '00" << "Jan '01"
-                             << QDate(1999, 1, 1);
+    QTest::newRow("June 2005") << QDate(2005, 6, 15) << 1 << "Jul '04"
+                               << "Jun '05"
+                               << "Jun '06" << QDate(2004, 6, 1);
+    QTest::newRow("rent begin day 15") << QDate(2005, 6, 15) << 15 << "Jul '04"
+                                       << "Jun '05"
+                                       << "Jun '06" << QDate(2004, 6, 15);
+    QTest::newRow("December") << QDate(2004, 12, 31) << 1 << "Jan '04"
+                              << "Dec '04"
+                              << "Dec '05" << QDate(2003, 12, 1);
+    QTest::newRow("January") << QDate(2000, 1, 1) << 1 << "Feb '99"
+                             << "Jan '00"
+                             << "Jan '01" << QDate(1999, 1, 1);
 }
 
 void TestVacancy::reportMonths() {
@@ -261,13 +267,15 @@ void TestVacancy::reportMonths() {
 }
 
 void TestVacancy::amenitiesAndUtilities() {
-    const QStringList set = {"Microwave", "Dishwasher", "Disposal",       "WasherDryer", "Laundry", "AirConditioning",
-                             "CoveredParking", "Pool",  "Spa",            "Storage",     "Gas",     "Electricity",
-                             "Water",          "Sewer", "Garbage",        "Telephone",   "Internet", "Cable"};
+    const QStringList set = {
+        "Microwave",      "Dishwasher", "Disposal", "WasherDryer", "Laundry",  "AirConditioning",
+        "CoveredParking", "Pool",       "Spa",      "Storage",     "Gas",      "Electricity",
+        "Water",          "Sewer",      "Garbage",  "Telephone",   "Internet", "Cable"};
     auto all = [&](const char* field) { return set.contains(QLatin1String(field)); };
     QCOMPARE(VacancyCalculator::amenitiesList(all),
              QStringLiteral("MW, DW, DS, W/D, Laundry (coin-op), AC, Covered Parking, Pool, Spa, Storage"));
-    QCOMPARE(VacancyCalculator::utilitiesList(all), QStringLiteral("Gas, Elec, Water, Sewer, Garbage, Phone, Internet"));
+    QCOMPARE(VacancyCalculator::utilitiesList(all),
+             QStringLiteral("Gas, Elec, Water, Sewer, Garbage, Phone, Internet"));
     auto none = [](const char*) { return false; };
     QCOMPARE(VacancyCalculator::amenitiesList(none), QString());
     QCOMPARE(VacancyCalculator::utilitiesList(none), QString());
@@ -380,7 +388,8 @@ void TestVacancy::rebuildDropsAnInactivePropertysUnits() {
               {portfolio.birch});
     VacancyTable::SetupVacancyTable(*env.data(), env.platform.fixedToday, 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM VacantUnit")), 2 * 24);
-    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM VacantUnit WHERE UnitID = ?"),
+    QCOMPARE(Sql::scalar(Connections::main(),
+                         QStringLiteral("SELECT COUNT(*) FROM VacantUnit WHERE UnitID = ?"),
                          {portfolio.unit2A})
                  .toInt(),
              0);
@@ -396,9 +405,10 @@ void TestVacancy::failedBuildKeepsTheLastReport() {
     const int spaces = count(QStringLiteral("SELECT COUNT(*) FROM VacantSpace"));
     env.data()->SetVacancyUpdateNeeded(true);
     Sql::exec(Connections::main(), QStringLiteral("ALTER TABLE VacantSpace RENAME TO VacantSpaceAway"));
-    Sql::exec(Connections::main(), QStringLiteral("CREATE VIEW VacantSpace AS SELECT * FROM VacantSpaceAway"));
-    QVERIFY_THROWS_EXCEPTION(DbError,
-                             VacancyTable::SetupVacancyTable(*env.data(), env.platform.fixedToday.addMonths(1), 1));
+    Sql::exec(Connections::main(),
+              QStringLiteral("CREATE VIEW VacantSpace AS SELECT * FROM VacantSpaceAway"));
+    QVERIFY_THROWS_EXCEPTION(
+        DbError, VacancyTable::SetupVacancyTable(*env.data(), env.platform.fixedToday.addMonths(1), 1));
     Sql::exec(Connections::main(), QStringLiteral("DROP VIEW VacantSpace"));
     Sql::exec(Connections::main(), QStringLiteral("ALTER TABLE VacantSpaceAway RENAME TO VacantSpace"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM VacantUnit")), 3 * 24);

@@ -1,6 +1,5 @@
 #include "vacancy_fixture.h"
 
-#include "rental_fixture.h"
 #include "contracts/contract_chart_window.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -10,6 +9,7 @@
 #include "property/vacancy_chart_widget.h"
 #include "property/vacancy_table.h"
 #include "property/vacancy_window.h"
+#include "rental_fixture.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -115,8 +115,8 @@ void TestVacancyWindow::staleDataCanBeShownAsItIs() {
     const Portfolio portfolio = seed();
     VacancyTable::SetupVacancyTable(*env.data(), env.platform.fixedToday, 1);
     // A new contract fills 2A's triple from June: not in the stored data.
-    ContractFixture::addContract(ContractFixture::addTenant("Kim", "Kay"), portfolio.unit2A, 3, day(2005, 6, 1),
-                                 day(2005, 12, 31));
+    ContractFixture::addContract(ContractFixture::addTenant("Kim", "Kay"), portfolio.unit2A, 3,
+                                 day(2005, 6, 1), day(2005, 12, 31));
     env.data()->SetVacancyUpdateNeeded(true);
     env.platform.expectQuestion(QStringLiteral("Information used to generate the vacancy report has changed"),
                                 Platform::No);
@@ -126,10 +126,11 @@ void TestVacancyWindow::staleDataCanBeShownAsItIs() {
         QCOMPARE(window->chtVacancy->values()[June2005], 3);
     });
     QVERIFY(env.platform.scriptDone());
-    QCOMPARE(env.platform.messages.first().text,
-             QStringLiteral("Information used to generate the vacancy report has changed since you last generated "
-                            "a vacancy report.\rWould you like to re-generate the vacancy report to reflect the "
-                            "most recent information?\r\rThis process may take a few moments."));
+    QCOMPARE(
+        env.platform.messages.first().text,
+        QStringLiteral("Information used to generate the vacancy report has changed since you last generated "
+                       "a vacancy report.\rWould you like to re-generate the vacancy report to reflect the "
+                       "most recent information?\r\rThis process may take a few moments."));
     QVERIFY(env.data()->GetVacancyUpdateNeeded());
 }
 
@@ -149,12 +150,14 @@ void TestVacancyWindow::aBuildInProgressCanBeReset() {
     env.data()->SetVacancyUpdateNeeded(true);
     env.data()->SetVacancyUpdateInProgress(true);
     env.platform.expectQuestion(QStringLiteral("Information used to generate"), Platform::Yes);
-    env.platform.expectQuestion(QStringLiteral("Vacancy data update is in progress."), Platform::Button(answer));
+    env.platform.expectQuestion(QStringLiteral("Vacancy data update is in progress."),
+                                Platform::Button(answer));
     TfrmVacancy::OpenReport(*env.data()); // no window: nothing scripted for it
     QVERIFY(env.platform.scriptDone());
     QCOMPARE(env.platform.messages.last().text,
-             QStringLiteral("Vacancy data update is in progress.  Please try again in a few moments.\r\rIf you get "
-                            "this notice again after several minutes, click Abort to reset the system."));
+             QStringLiteral(
+                 "Vacancy data update is in progress.  Please try again in a few moments.\r\rIf you get "
+                 "this notice again after several minutes, click Abort to reset the system."));
     QCOMPARE(env.platform.messages.last().buttons, int(Platform::Ok | Platform::Abort));
     QCOMPARE(env.data()->GetVacancyUpdateInProgress(), stillInProgress);
     QVERIFY(env.data()->GetVacancyUpdateNeeded());
@@ -173,8 +176,8 @@ void TestVacancyWindow::staleDataCanBeRebuilt() {
     TestEnvironment env;
     const Portfolio portfolio = seed();
     VacancyTable::SetupVacancyTable(*env.data(), builtOn, 1);
-    ContractFixture::addContract(ContractFixture::addTenant("Kim", "Kay"), portfolio.unit2A, 3, day(2005, 6, 1),
-                                 day(2005, 12, 31));
+    ContractFixture::addContract(ContractFixture::addTenant("Kim", "Kay"), portfolio.unit2A, 3,
+                                 day(2005, 6, 1), day(2005, 12, 31));
     env.data()->SetVacancyUpdateNeeded(needUpdate);
     env.platform.expectQuestion(QStringLiteral("Information used to generate"), Platform::Yes);
     openReport(env, [&](TfrmVacancy* window) {
@@ -214,7 +217,8 @@ void TestVacancyWindow::selectingAMonthShowsItsUnitsAndBeds() {
         QTest::mouseMove(window->chtVacancy, barCentre(window->chtVacancy, 20));
         QCOMPARE(window->selectedMonth(), 20);
         QTest::mouseMove(window->chtVacancy, QPoint(window->chtVacancy->width() - 1, 40));
-        QTest::mouseRelease(window->chtVacancy, Qt::LeftButton, {}, QPoint(window->chtVacancy->width() - 1, 40));
+        QTest::mouseRelease(window->chtVacancy, Qt::LeftButton, {},
+                            QPoint(window->chtVacancy->width() - 1, 40));
         QCOMPARE(window->selectedMonth(), 23);
         QCOMPARE(window->grpMonth->title(), QStringLiteral("Vacancies for June 2006"));
         QCOMPARE(window->grdUnits->palette().color(QPalette::Text),
@@ -233,12 +237,13 @@ void TestVacancyWindow::refreshAsksWhenNothingChanged() {
         // Written behind the report's back: only a refresh shows it.
         ContractFixture::addContract(ContractFixture::addTenant("Kim", "Kay"), portfolio.unit2A, 3,
                                      day(2005, 6, 1), day(2005, 12, 31));
-        env.platform.expectQuestion(QStringLiteral("Marvane is currently displaying the most recent information."),
-                                    Platform::No);
+        env.platform.expectQuestion(
+            QStringLiteral("Marvane is currently displaying the most recent information."), Platform::No);
         QTest::mouseClick(window->tlbtnRefresh, Qt::LeftButton);
         QCOMPARE(window->chtVacancy->values()[June2005], 3);
-        QCOMPARE(env.platform.messages.last().text,
-                 QStringLiteral("Marvane is currently displaying the most recent information.\rRefresh anyway?"));
+        QCOMPARE(
+            env.platform.messages.last().text,
+            QStringLiteral("Marvane is currently displaying the most recent information.\rRefresh anyway?"));
         env.platform.expectQuestion(QStringLiteral("Refresh anyway?"), Platform::Yes);
         QTest::mouseClick(window->tlbtnRefresh, Qt::LeftButton);
         QCOMPARE(window->chtVacancy->values()[June2005], 2);
@@ -276,7 +281,8 @@ void TestVacancyWindow::contractsAndExportOfTheSelectedUnitAndMonth() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    QVERIFY(text.startsWith(QStringLiteral("Powered by Marvane\r\nVacancies for June 2005 (as of 6/15/2005)\r\n")));
+    QVERIFY(text.startsWith(
+        QStringLiteral("Powered by Marvane\r\nVacancies for June 2005 (as of 6/15/2005)\r\n")));
     QVERIFY(text.contains(QStringLiteral("3\tTriple\t$300.00\t$330.00\tUndetermined\t8/25/2005\t\r\n")));
 }
 
@@ -294,7 +300,8 @@ void TestVacancyWindow::progressWindowFollowsTheBuild() {
 
     // A failing build shows the engine's message and clears the in-progress flag.
     Sql::exec(Connections::main(), QStringLiteral("ALTER TABLE VacantSpace RENAME TO VacantSpaceAway"));
-    Sql::exec(Connections::main(), QStringLiteral("CREATE VIEW VacantSpace AS SELECT * FROM VacantSpaceAway"));
+    Sql::exec(Connections::main(),
+              QStringLiteral("CREATE VIEW VacantSpace AS SELECT * FROM VacantSpaceAway"));
     env.data()->SetVacancyUpdateNeeded(true);
     TfrmGenerateVacancyReport failing(*env.data());
     QVERIFY(!failing.run());
