@@ -101,6 +101,7 @@ void TestVacancyWindow::anEmptyReportIsBuiltThenShown() {
         // Every unit of the month is listed, those without empty beds too.
         QCOMPARE(gridTexts(window->grdUnits),
                  (QStringList{"Aspen Hall|1A|1", "Aspen Hall|1B|-1", "Birch Court|2A|3"}));
+        QVERIFY(window->minimumSizeHint().width() <= 790 && window->minimumSizeHint().height() <= 560);
         RentalFixture::screenshot(window, QStringLiteral("vacancy"));
     });
     QVERIFY(shown);
