@@ -98,9 +98,13 @@ void VacancyCalculator::readUnits(qint64 buildingId) {
              QStringLiteral("WHERE (Building.Unactive=0)") + filterByProperty(buildingId),
              QStringLiteral("ORDER BY Building.Name, Unit.Name, Unit.UnitID;")}),
         propertyValue(buildingId));
+    // Field positions looked up once, not on every row.
     const QSqlRecord fields = rows.record();
-    auto value = [&rows, &fields](const char* field) {
-        return rows.value(fields.indexOf(QLatin1String(field)));
+    QHash<QByteArray, int> positions;
+    for (int i = 0; i < fields.count(); ++i)
+        positions.insert(fields.fieldName(i).toLatin1(), i);
+    auto value = [&rows, &positions](const char* field) {
+        return rows.value(positions.value(QByteArray::fromRawData(field, qsizetype(qstrlen(field))), -1));
     };
     while (rows.next()) {
         VacancyUnit unit;
