@@ -2,10 +2,10 @@
 
 #include "common/regional.h"
 #include "common/widgets/text_tool_bar.h"
-#include "contracts/contract_chart_window.h"
 #include "contracts/occupancy_export.h"
 #include "contracts/occupancy_pie_widget.h"
 #include "contracts/projected_occupancy_widget.h"
+#include "contracts/unit_contracts_ui.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -356,13 +356,8 @@ void TfrmOccupancy::fillTenantGrid() {
 void TfrmOccupancy::tlbtnContractsClick() {
     if (selectedUnit() == 0)
         return;
-    ContractChartInput input;
-    input.mode = ContractChartInput::Mode::Unit;
-    input.unitId = selectedUnit();
-    input.unitCaption = m_figures.propertyName + QStringLiteral(": ") + m_figures.unitName;
-    input.bedCount = m_figures.unit.available;
-    TfrmContractChart chart(input, this);
-    platform().showModal(&chart);
+    ShowUnitContracts(selectedUnit(), m_figures.propertyName, m_figures.unitName, m_figures.unit.available,
+                      this);
 }
 
 void TfrmOccupancy::tlbtnExportClick() {

@@ -1,7 +1,7 @@
 #include "property/vacancy_window.h"
 
 #include "common/widgets/text_tool_bar.h"
-#include "contracts/contract_chart_window.h"
+#include "contracts/unit_contracts_ui.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -247,14 +247,10 @@ void TfrmVacancy::tlbtnRefreshClick() {
 void TfrmVacancy::tlbtnContractsClick() {
     if (sqlVacantUnit->isEmpty())
         return;
-    ContractChartInput input;
-    input.mode = ContractChartInput::Mode::Unit;
-    input.unitId = sqlVacantUnit->value(QStringLiteral("UnitID")).toLongLong();
-    input.unitCaption = sqlVacantUnit->text(QStringLiteral("PropertyName")) + QStringLiteral(": ") +
-                        sqlVacantUnit->text(QStringLiteral("UnitName"));
-    input.bedCount = sqlVacantUnit->integer(QStringLiteral("MaximumOccupancy"));
-    TfrmContractChart chart(input, this);
-    platform().showModal(&chart);
+    ShowUnitContracts(sqlVacantUnit->value(QStringLiteral("UnitID")).toLongLong(),
+                      sqlVacantUnit->text(QStringLiteral("PropertyName")),
+                      sqlVacantUnit->text(QStringLiteral("UnitName")),
+                      sqlVacantUnit->integer(QStringLiteral("MaximumOccupancy")), this);
 }
 
 void TfrmVacancy::tlbtnExportClick() {
