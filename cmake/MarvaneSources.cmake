@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/CheckAppIncludes.cmake)
+
 # Sources are found by folder, so that adding a file needs no edit here.
 # A file belongs to the window library when it lives in an app/ or widgets/
 # folder or its name ends in _window, _dialog, _page, _pane, _widget or _ui;

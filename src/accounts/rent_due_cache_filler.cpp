@@ -6,9 +6,9 @@
 #include "common/regional.h"
 #include "common/serial_date.h"
 #include "data/connections.h"
-#include "data/data_module.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
+#include "data/table_cursor.h"
 #include "data/transaction.h"
 #include "platform/platform.h"
 
@@ -112,11 +112,10 @@ void RentDueCacheFiller::write(const QList<RentDueItem>& items) {
     transaction.commit();
 }
 
-void RentDueCacheFiller::clear() {
-    if (TfrmData* data = TfrmData::instance())
-        data->ClearRentDueItems();
-    else
-        Sql::exec(Connections::cache(), QStringLiteral("DELETE FROM RentDueCache"));
+void RentDueCacheFiller::clear(TableCursor* cacheCursor) {
+    Sql::exec(Connections::cache(), QStringLiteral("DELETE FROM RentDueCache"));
+    if (cacheCursor)
+        cacheCursor->refresh();
 }
 
 void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName,

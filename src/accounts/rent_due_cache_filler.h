@@ -9,6 +9,7 @@
 #include <functional>
 
 class RentSnapshot;
+class TableCursor;
 struct RentContract;
 
 // One row of the rent-due cache: a tenant's contract in one month.
@@ -57,9 +58,9 @@ public:
     // Appends the rows of these tenants to the cache; returns how many.
     int append(const QList<Tenant>& tenants) const;
 
-    // Deletes every row of the cache (through the data module when it is
-    // open, so that its cache cursor follows).
-    static void clear();
+    // Deletes every row of the cache; the cursor that shows the cache (the
+    // data module's tblRentDueCache), when given, follows.
+    static void clear(TableCursor* cacheCursor = nullptr);
 
 private:
     void addTenantItems(const RentSnapshot& snapshot, const Tenant& tenant, QList<RentDueItem>* items) const;
@@ -74,6 +75,6 @@ private:
 };
 
 // Appends the tenant's rows to the rent-due cache (callers empty it first with
-// RentDueCacheFiller::clear or the data module's ClearRentDueItems).
+// RentDueCacheFiller::clear).
 void PopulateRentDueCache(qint64 tenantId, const QString& lastName, const QString& firstName,
                           bool includeAllMonths, bool shortMonthNames);

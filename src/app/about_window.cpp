@@ -1,8 +1,8 @@
 #include "app/about_window.h"
 
 #include "app/app_images.h"
-#include "app/link_label.h"
-#include "app/main_operations.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/main_operations.h"
 #include "data/program_settings.h"
 #include "platform/platform.h"
 

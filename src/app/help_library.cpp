@@ -40,14 +40,27 @@ QStringList keywordsIn(const QString& html) {
     return keywords;
 }
 
-int wholeWordHits(const QString& text, const QString& word) {
-    const QRegularExpression pattern(
-        QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+int hitsOf(const QString& text, const QRegularExpression& pattern) {
     int hits = 0;
     for (auto it = pattern.globalMatch(text); it.hasNext(); it.next())
         ++hits;
     return hits;
+}
+
+// A query word as a whole word, singular or plural ("fee" and "fees" find
+// both), never as the start of a longer word ("late" does not find "latest").
+QString wordPattern(const QString& word) {
+    QString stem = QRegularExpression::escape(word);
+    if (word.size() > 2 && word.endsWith(QLatin1Char('s'), Qt::CaseInsensitive))
+        stem = QStringLiteral("(?:") + stem + QLatin1Char('|') + QRegularExpression::escape(word.chopped(1)) +
+               QLatin1Char(')');
+    return stem + QStringLiteral("(?:e?s)?");
+}
+
+QRegularExpression wholeWords(const QString& pattern) {
+    return QRegularExpression(QStringLiteral("\\b") + pattern + QStringLiteral("\\b"),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::UseUnicodePropertiesOption);
 }
 
 } // namespace
@@ -126,23 +139,52 @@ void HelpLibrary::readContents() {
     }
 }
 
-QList<HelpLibrary::Topic> HelpLibrary::search(const QString& query) const {
-    const QStringList words = query.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+HelpLibrary::Query HelpLibrary::parseQuery(const QString& text) {
+    Query query;
+    const QString trimmed = text.trimmed();
+    query.phraseOnly =
+        trimmed.size() > 1 && trimmed.startsWith(QLatin1Char('"')) && trimmed.endsWith(QLatin1Char('"'));
+    static const QRegularExpression separators(QStringLiteral("[\\s\"]+"));
+    query.words = trimmed.split(separators, Qt::SkipEmptyParts);
+    return query;
+}
+
+QRegularExpression HelpLibrary::wordExpression(const QString& word) {
+    return wholeWords(wordPattern(word));
+}
+
+QRegularExpression HelpLibrary::phraseExpression(const QStringList& words) {
+    QStringList patterns;
+    for (const QString& word : words)
+        patterns << wordPattern(word);
+    return wholeWords(patterns.join(QStringLiteral("\\s+")));
+}
+
+QList<HelpLibrary::Topic> HelpLibrary::search(const QString& text) const {
+    const Query query = parseQuery(text);
     QList<Topic> topics;
-    if (words.isEmpty())
+    if (query.words.isEmpty())
         return topics;
+    const QRegularExpression phrase = phraseExpression(query.words);
     for (const Page& page : m_pages) {
+        const int phraseHits = hitsOf(page.text, phrase);
+        if (query.phraseOnly && phraseHits == 0)
+            continue;
         int total = 0;
         bool everyWord = true;
-        for (const QString& word : words) {
-            const int hits = wholeWordHits(page.text, word);
+        for (const QString& word : query.words) {
+            const int hits = hitsOf(page.text, wordExpression(word));
             everyWord = everyWord && hits > 0;
             total += hits;
         }
         if (everyWord)
-            topics.append({page.title, page.file, total});
+            topics.append({page.title, page.file, total, phraseHits});
     }
-    std::stable_sort(topics.begin(), topics.end(),
-                     [](const Topic& a, const Topic& b) { return a.hits > b.hits; });
+    // The pages with the words side by side first: they are the ones about the phrase.
+    std::stable_sort(topics.begin(), topics.end(), [](const Topic& a, const Topic& b) {
+        if (a.phraseHits != b.phraseHits)
+            return a.phraseHits > b.phraseHits;
+        return a.hits > b.hits;
+    });
     return topics;
 }

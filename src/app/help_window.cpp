@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include "app/main_operations.h"
+#include "common/widgets/main_operations.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,12 +19,16 @@
 
 namespace {
 constexpr int FileRole = Qt::UserRole;
-}
+// The tabs of the navigation pane, in order.
+constexpr int ContentsTab = 0;
+constexpr int IndexTab = 1;
+constexpr int SearchTab = 2;
+} // namespace
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Marvane Help"));
-    resize(860, 600);
+    resize(780, 540);
 
     tabNavigation = new QTabWidget(this);
     tabNavigation->setObjectName(QStringLiteral("tabNavigation"));
@@ -67,6 +72,12 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(splitter, 1);
+
+    // Escape closes the help from wherever the cursor is; each tab puts the
+    // cursor where the user types next.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    connect(tabNavigation, &QTabWidget::currentChanged, this, &TfrmHelp::focusTabInput);
 
     reload();
 }
@@ -170,25 +181,30 @@ void TfrmHelp::fillIndex() {
 }
 
 void TfrmHelp::showCommand(int command) {
-    const int tab = command == Index ? 1 : command == Search ? 2 : 0;
+    const int tab = command == Index ? IndexTab : command == Search ? SearchTab : ContentsTab;
     tabNavigation->setCurrentIndex(tab);
     if (currentFile().isEmpty())
         showPage(QFileInfo(m_library.startPage()).fileName());
     show();
     raise();
     activateWindow();
-    if (tab == 1)
-        txtIndexKeyword->setFocus();
-    else if (tab == 2)
-        txtSearch->setFocus();
+    focusTabInput(tab);
 }
 
-void TfrmHelp::showPage(const QString& file, const QString& highlight) {
-    if (file.isEmpty())
-        return;
-    txtHelpPage->setSource(QUrl::fromLocalFile(m_library.pathOf(file)));
-    if (!highlight.isEmpty())
-        txtHelpPage->find(highlight);
+void TfrmHelp::focusTabInput(int tab) {
+    if (tab == IndexTab) {
+        txtIndexKeyword->setFocus();
+    } else if (tab == SearchTab) {
+        txtSearch->setFocus();
+        txtSearch->selectAll(); // a new search replaces the last one
+    } else {
+        tvContents->setFocus();
+    }
+}
+
+void TfrmHelp::showPage(const QString& file) {
+    if (!file.isEmpty())
+        txtHelpPage->setSource(QUrl::fromLocalFile(m_library.pathOf(file)));
 }
 
 QString TfrmHelp::currentFile() const {
@@ -228,8 +244,18 @@ void TfrmHelp::displaySearchTopic() {
     QListWidgetItem* item = lstTopics->currentItem();
     if (!item)
         return;
-    const QString firstWord = txtSearch->text().simplified().section(QLatin1Char(' '), 0, 0);
-    showPage(item->data(FileRole).toString(), firstWord);
+    showPage(item->data(FileRole).toString());
+    highlightSearch();
+}
+
+void TfrmHelp::highlightSearch() {
+    const HelpLibrary::Query query = HelpLibrary::parseQuery(txtSearch->text());
+    if (query.words.isEmpty())
+        return;
+    txtHelpPage->moveCursor(QTextCursor::Start);
+    // The phrase where the page has it, else the first word.
+    if (!txtHelpPage->find(HelpLibrary::phraseExpression(query.words)))
+        txtHelpPage->find(HelpLibrary::wordExpression(query.words.first()));
 }
 
 void TfrmHelp::linkClicked(const QUrl& url) {

@@ -30,8 +30,8 @@ public:
     void reload();
     // Shows the window on the tab of the command.
     void showCommand(int command);
-    // Shows a page of the help folder; with a word, selects its first occurrence.
-    void showPage(const QString& file, const QString& highlight = QString());
+    // Shows a page of the help folder.
+    void showPage(const QString& file);
     // The file name of the page shown.
     QString currentFile() const;
 
@@ -57,11 +57,14 @@ private:
     QWidget* buildContentsTab();
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();
+    // Puts the cursor in the tab's input: the contents tree, the keyword or the search box.
+    void focusTabInput(int tab);
     void fillContents();
     void fillIndex();
     void indexKeywordChanged(const QString& text);
     void displayIndexEntry();
     void displaySearchTopic();
+    void highlightSearch();
     void linkClicked(const QUrl& url);
 
     HelpLibrary m_library;

@@ -1,5 +1,7 @@
 #include "app/initial_setup_window.h"
 
+#include "common/widgets/address_block.h"
+#include "common/widgets/db_action.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
@@ -98,12 +100,10 @@ TfrmInitialSetup::TfrmInitialSetup(TfrmData& data, QWidget* parent) : QDialog(pa
     setFixedSize(560, 460);
 }
 
-QLineEdit* TfrmInitialSetup::addManagerField(const QString& field, const QString& objectName) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    m_managerFields.insert(field, edit);
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { managerFieldEdited(field, text); });
+QLineEdit* TfrmInitialSetup::addManagerField(const QString& field, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("txt") + field);
+    m_manager.add(edit, field);
     return edit;
 }
 
@@ -111,29 +111,16 @@ QWidget* TfrmInitialSetup::buildLandlordPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tsLandlord"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("First Name"),
-                 addManagerField(QStringLiteral("FirstName"), QStringLiteral("txtFirstName")));
-    form->addRow(QStringLiteral("Middle Name"),
-                 addManagerField(QStringLiteral("MiddleName"), QStringLiteral("txtMiddleName")));
-    form->addRow(QStringLiteral("Last Name"),
-                 addManagerField(QStringLiteral("LastName"), QStringLiteral("txtLastName")));
-    form->addRow(QStringLiteral("Phone Number"),
-                 addManagerField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
-    form->addRow(QStringLiteral("Address"),
-                 addManagerField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
-    form->addRow(QStringLiteral("Line 2"),
-                 addManagerField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
-    auto* cityRow = new QHBoxLayout;
-    cityRow->addWidget(addManagerField(QStringLiteral("City"), QStringLiteral("txtCity")), 1);
-    cityRow->addWidget(new QLabel(QStringLiteral("State"), page));
-    QLineEdit* state = addManagerField(QStringLiteral("State"), QStringLiteral("txtState"));
-    state->setMaximumWidth(50);
-    cityRow->addWidget(state);
-    cityRow->addWidget(new QLabel(QStringLiteral("Zip"), page));
-    QLineEdit* zip = addManagerField(QStringLiteral("Zip"), QStringLiteral("txtZip"));
-    zip->setMaximumWidth(90);
-    cityRow->addWidget(zip);
-    form->addRow(QStringLiteral("City"), cityRow);
+    m_firstName = addManagerField(QStringLiteral("FirstName"), page);
+    form->addRow(QStringLiteral("First Name"), m_firstName);
+    form->addRow(QStringLiteral("Middle Name"), addManagerField(QStringLiteral("MiddleName"), page));
+    form->addRow(QStringLiteral("Last Name"), addManagerField(QStringLiteral("LastName"), page));
+    form->addRow(QStringLiteral("Phone Number"), addManagerField(QStringLiteral("PhoneNumber"), page));
+    const AddressBlock address(page, QStringLiteral("Address1"), QStringLiteral("Address2"));
+    address.addRows(form);
+    address.bind(m_manager);
+    // What is typed goes straight into the manager's row.
+    m_manager.onTextEdited(this, [this](const QString& field) { managerFieldEdited(field); });
 
     auto* role = new QGroupBox(QStringLiteral("What is your role?"), page);
     m_managerOnly = new QRadioButton(QStringLiteral("Manager only"), role);
@@ -242,7 +229,7 @@ QWidget* TfrmInitialSetup::buildUnitPage() {
     layout->addWidget(pageTitle(QStringLiteral("Unit"), page));
     layout->addWidget(
         paragraph(QStringLiteral("Use the table below to add units to the property.  Click the Add Unit "
-                                 "button to add a new unit.  If you don't like somethat about a unit after "
+                                 "button to add a new unit.  If you don't like something about a unit after "
                                  "you have added it, you can edit it by clicking the Edit Unit button."),
                   page));
     layout->addWidget(
@@ -371,20 +358,17 @@ void TfrmInitialSetup::showEvent(QShowEvent* event) {
 }
 
 void TfrmInitialSetup::FormActivate() {
-    try {
+    DbAction::run([&] {
         m_data.tblBuilding->first();
         loadManagerFields();
         m_propertyName->setText(m_data.tblBuilding->text(QStringLiteral("Name")));
         FillOwnerList();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     showPage(m_pages->currentIndex());
 }
 
 void TfrmInitialSetup::loadManagerFields() {
-    for (auto it = m_managerFields.begin(); it != m_managerFields.end(); ++it)
-        it.value()->setText(m_data.sqlManager->fieldValue(it.key()).toString());
+    m_manager.load(*m_data.sqlManager);
     const bool managerOnly = m_data.sqlManager->fieldValue(QStringLiteral("TypeCode")).toInt() == ManagerOnly;
     m_managerOnly->setChecked(managerOnly);
     m_ownerManager->setChecked(!managerOnly);
@@ -405,21 +389,20 @@ void TfrmInitialSetup::beginManagerEdit() {
     }
 }
 
-void TfrmInitialSetup::managerFieldEdited(const QString& field, const QString& text) {
+void TfrmInitialSetup::managerFieldEdited(const QString& field) {
     beginManagerEdit();
-    m_data.sqlManager->setField(field, text);
+    m_data.sqlManager->setField(field, m_manager.value(field));
 }
 
 void TfrmInitialSetup::writeRole(int typeCode) {
-    try {
-        beginManagerEdit();
-        m_data.sqlManager->setField(QStringLiteral("TypeCode"), typeCode);
-        m_data.sqlManager->post();
-        m_data.sqlOwner->refresh();
-    } catch (const DbError& failure) {
-        m_data.sqlManager->cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            beginManagerEdit();
+            m_data.sqlManager->setField(QStringLiteral("TypeCode"), typeCode);
+            m_data.sqlManager->post();
+            m_data.sqlOwner->refresh();
+        },
+        [&] { m_data.sqlManager->cancel(); });
 }
 
 // ---- The property and its owner ---------------------------------------------------
@@ -447,12 +430,7 @@ void TfrmInitialSetup::postPropertyName() {
     if (building.state() == TableCursor::State::Browse ||
         building.fieldValue(QStringLiteral("LandlordID")).toLongLong() == 0)
         return;
-    try {
-        m_data.tblBuilding->post();
-    } catch (const DbError& failure) {
-        m_data.tblBuilding->cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run([&] { m_data.tblBuilding->post(); }, [&] { m_data.tblBuilding->cancel(); });
 }
 
 // The owners as "LastName, FirstName"; the property's owner is selected, else
@@ -482,14 +460,13 @@ void TfrmInitialSetup::ownerChosen(int index) {
 }
 
 void TfrmInitialSetup::writeOwner(qint64 landlordId) {
-    try {
-        beginPropertyEdit();
-        m_data.tblBuilding->setField(QStringLiteral("LandLordID"), landlordId);
-        m_data.tblBuilding->post();
-    } catch (const DbError& failure) {
-        m_data.tblBuilding->cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            beginPropertyEdit();
+            m_data.tblBuilding->setField(QStringLiteral("LandLordID"), landlordId);
+            m_data.tblBuilding->post();
+        },
+        [&] { m_data.tblBuilding->cancel(); });
 }
 
 void TfrmInitialSetup::btnNewOwnerClick() {
@@ -554,14 +531,12 @@ bool TfrmInitialSetup::leavePropertyPage() {
 
 void TfrmInitialSetup::showPropertyDialog() {
     TableCursor& building = *m_data.tblBuilding;
-    try {
+    DbAction::run([&] {
         building.edit();
         TfrmNewProperty dialog(m_data, this);
         dialog.hideCancelButton();
         platform().showModal(&dialog);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     building.cancel();
     m_propertyName->setText(building.text(QStringLiteral("Name")));
     FillOwnerList();
@@ -574,7 +549,7 @@ void TfrmInitialSetup::showPage(int index) {
     m_data.tblUnit->first();
     switch (index) {
     case LandlordPage:
-        m_managerFields.value(QStringLiteral("FirstName"))->setFocus();
+        m_firstName->setFocus();
         break;
     case PropertyPage:
         m_propertyName->setFocus();
@@ -617,14 +592,12 @@ void TfrmInitialSetup::btnDeleteUnitClick() {
     if (!platform().confirm(QStringLiteral("Are you sure you want to delete unit \"") +
                             units.text(QStringLiteral("Name")) + QStringLiteral("\"?")))
         return;
-    try {
+    DbAction::run([&] {
         // The unit's contracts go with it (schema trigger).
         Transaction transaction(units.database());
         units.remove();
         transaction.commit();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
 }
 
 // ---- Closing ----------------------------------------------------------------------------
@@ -648,7 +621,7 @@ void TfrmInitialSetup::finishClosing() {
     if (m_closingDone)
         return;
     m_closingDone = true;
-    try {
+    DbAction::run([&] {
         emit rentalFilterNeedsRebuild();
         m_data.tblAllUnit->refresh();
         m_data.sqlActiveUnits->refresh();
@@ -659,7 +632,5 @@ void TfrmInitialSetup::finishClosing() {
         if (m_data.sqlManager->state() != TableCursor::State::Browse)
             m_data.sqlManager->post();
         m_data.tblLandlord->refresh();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/widgets/field_binding.h"
+
 #include <QDialog>
-#include <QHash>
 #include <QKeySequence>
 
 #include <functional>
@@ -64,12 +65,12 @@ private:
     QWidget* buildUnitPage();
     QWidget* buildFinishPage();
     QLayout* buildButtons();
-    QLineEdit* addManagerField(const QString& field, const QString& objectName);
+    QLineEdit* addManagerField(const QString& field, QWidget* parent);
     void buildUnitMenu();
 
     void FormActivate();
     void loadManagerFields();
-    void managerFieldEdited(const QString& field, const QString& text);
+    void managerFieldEdited(const QString& field);
     void beginManagerEdit();
     void writeRole(int typeCode);
     void propertyNameEdited(const QString& text);
@@ -93,7 +94,9 @@ private:
 
     TfrmData& m_data;
     QStackedWidget* m_pages;
-    QHash<QString, QLineEdit*> m_managerFields;
+    // The manager's fields, by their Landlord field names.
+    FieldBinding m_manager;
+    QLineEdit* m_firstName = nullptr;
     QRadioButton* m_managerOnly;
     QRadioButton* m_ownerManager;
     QLineEdit* m_propertyName;

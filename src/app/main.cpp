@@ -1,6 +1,6 @@
-#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "common/command_line.h"
 #include "data/data_root.h"
 #include "platform/desktop_platform_ui.h"
 #include "reports/report_values.h"

@@ -1,6 +1,7 @@
 #include "app/main_commands.h"
 
 #include "app/app_images.h"
+#include "common/command_registry.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -147,6 +148,18 @@ void MainCommands::buildToolBar(QMainWindow* window) {
     ToolBar1->addSeparator();
     putOnToolBar(HOA1, QStringLiteral("HOA"), QStringLiteral("hoa"),
                  QStringLiteral("Homeowners Associations"), QStringLiteral("tlbtnHOA"));
+}
+
+void MainCommands::bind(const CommandRegistry& registry) {
+    for (QAction* action : std::as_const(m_actions)) {
+        const CommandRegistry::Command* command = registry.find(action->objectName());
+        if (!command)
+            continue;
+        action->setText(command->caption);
+        const QString name = command->objectName;
+        connect(action, &QAction::triggered, this, [&registry, name] { registry.trigger(name); });
+        action->setEnabled(true);
+    }
 }
 
 void MainCommands::updateInformationMenu() {

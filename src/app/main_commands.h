@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CommandRegistry;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -10,8 +11,8 @@ class QToolBar;
 // The commands of the main window: its menu and its tool bar. Each command is
 // one action, shared by its menu item and its tool bar button (the button
 // shows the action's short caption, image and hint). Every action starts
-// disabled; the main window enables those whose windows exist when it
-// connects them to their handlers.
+// disabled; an action is enabled when the main window connects it to its own
+// handler or when a subsystem registers a command under its object name.
 class MainCommands : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +54,9 @@ public:
 
     QToolBar* ToolBar1;
 
+    // Puts each registered command behind the action of the same object name:
+    // the action takes the command's caption, runs its handler and is enabled.
+    void bind(const CommandRegistry& registry);
     // Shows the Information menu only when at least one of its items is shown.
     void updateInformationMenu();
     // Every action of the menu and the tool bar.

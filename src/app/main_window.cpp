@@ -1,28 +1,29 @@
 #include "app/main_window.h"
 
+#include "accounts/account_page.h"
+#include "accounts/rent_page.h"
 #include "app/about_window.h"
-#include "app/account_page.h"
 #include "app/app_images.h"
-#include "app/collapsible_input_group.h"
-#include "app/contract_page.h"
 #include "app/help_window.h"
 #include "app/main_commands.h"
-#include "app/main_operations.h"
-#include "app/notes_page.h"
+#include "app/main_tenant_context.h"
 #include "app/preferences_window.h"
 #include "app/product_page.h"
-#include "app/rent_page.h"
 #include "app/splash_window.h"
 #include "app/tenant_browser.h"
 #include "app/tenant_grid.h"
-#include "app/tenant_page.h"
 #include "app/tenant_pane.h"
+#include "common/widgets/collapsible_input_group.h"
+#include "common/widgets/main_operations.h"
+#include "contracts/contract_page.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/settings_store.h"
 #include "data/tenant_datasets.h"
+#include "people/notes_page.h"
+#include "people/tenant_page.h"
 #include "people/tenant_views.h"
 #include "platform/platform.h"
 
@@ -83,6 +84,8 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
         m_today = MainOperations::CurrentDate();
         openTenantDetailQueries();
         m_tenantBrowser = new TenantBrowser(*this);
+        m_context = new MainTenantContext(*this);
+        connect(m_tenantBrowser, &TenantBrowser::tenantRefreshed, m_context, &TenantContext::tenantChanged);
         FormCreate();
     } catch (const DbError&) {
         Connections::closeDatabase(Connections::MainConnection);
@@ -110,6 +113,10 @@ TfrmMain::~TfrmMain() {
 
 TfrmMain* TfrmMain::instance() {
     return g_instance;
+}
+
+TenantContext& TfrmMain::tenantContext() const {
+    return *m_context;
 }
 
 TfrmHelp* TfrmMain::helpWindow() const {
@@ -187,11 +194,9 @@ void TfrmMain::connectCommands() {
 
 void TfrmMain::connectPages() {
     connect(m_splitter, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
-    connect(m_tenantPage->btnMakeANote, &QPushButton::clicked, this, &TfrmMain::MakeANoteClick);
-    connect(m_tenantPage->btnEnterARentPayment, &QPushButton::clicked, this,
-            &TfrmMain::EnterARentPaymentClick);
-    connect(m_tenantPage->btnMakeAnAccountEntry, &QPushButton::clicked, this,
-            &TfrmMain::MakeAnAccountEntryClick);
+    connect(m_tenantPage, &TenantPage::makeANoteClicked, this, &TfrmMain::MakeANoteClick);
+    connect(m_tenantPage, &TenantPage::enterARentPaymentClicked, this, &TfrmMain::EnterARentPaymentClick);
+    connect(m_tenantPage, &TenantPage::makeAnAccountEntryClicked, this, &TfrmMain::MakeAnAccountEntryClick);
     connect(m_productPage, &ProductPage::makerLogoClicked, this, &TfrmMain::imgHestrumClick);
     connect(m_productPage, &ProductPage::productLogoClicked, this, &TfrmMain::pnlMarvaneClick);
     // The three flags follow the input groups and are stored at close.
@@ -235,7 +240,7 @@ void TfrmMain::FormCreate() {
     TfrmSplash::stepCurrent();
     // The stores are opened and read with the settings below.
     m_sameDayNextMonth = m_today.addMonths(1);
-    MainOperations::SetupYearCombo(m_rentPage->cboYear);
+    m_rentPage->fillYearList();
     m_firstActivation = true;
 
     fillRentMonthList();
@@ -250,8 +255,8 @@ void TfrmMain::FormCreate() {
     m_tenantPane->PopulateRentalComboBox();
     readSettings();
     applyTenantView();
-    m_notesPage->dtpNoteDate->setDate(m_today);
-    m_accountPage->dtpFeesDate->setDate(m_today);
+    m_notesPage->setNoteDate(m_today);
+    m_accountPage->setEntryDate(m_today);
 }
 
 // The tenant browser opens the selected tenant's current-rental and
@@ -477,7 +482,7 @@ void TfrmMain::Preference1Click() {
 }
 
 void TfrmMain::Schedule1Click() {
-    MainOperations::OpenInBrowser(programSettings().SchoolCalendarURL, QStringLiteral("web page"));
+    MainOperations::OpenSchoolCalendar();
 }
 
 void TfrmMain::VIZOffCampusHousing1Click() {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "common/command_registry.h"
+#include "common/tenant_context.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
 
 class AccountPage;
-class ContractCommands;
 class ContractPage;
 class MainCommands;
-class NotesController;
+class MainTenantContext;
 class NotesPage;
 class ProductPage;
 class QSplitter;
@@ -17,7 +19,6 @@ class QTabWidget;
 class RecordPage;
 class RentPage;
 class TenantBrowser;
-class TenantCommands;
 class TenantDatasets;
 class TenantPage;
 class TenantPane;
@@ -34,7 +35,8 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // The pages of PageControl1, in their order.
-    enum Page { ProductTab = 0, TenantTab, ContractTab, RentTab, AccountTab, NotesTab };
+    using Page = TenantContext::Page;
+    using enum TenantContext::Page;
 
     // Opens the main database (DbError when it cannot) and builds the window
     // (FormCreate). screenSize: the size of the screen the window starts on;
@@ -47,10 +49,11 @@ public:
 
     TenantDatasets* tenants() const { return m_tenants; }
     TenantBrowser* tenantBrowser() const { return m_tenantBrowser; }
-    TenantCommands* tenantCommands() const { return m_tenantCommands; }
-    NotesController* notesController() const { return m_notesController; }
-    ContractCommands* contractCommands() const { return m_contractCommands; }
     MainCommands* commands() const { return m_commands; }
+    // The commands the subsystems registered, behind the menu, the tool bar and the pages.
+    CommandRegistry& commandRegistry() { return m_commandRegistry; }
+    // What the pages and their controllers know of this window.
+    TenantContext& tenantContext() const;
     TenantPane* tenantPane() const { return m_tenantPane; }
     QSplitter* splitter() const { return m_splitter; }
     QTabWidget* pageControl() const { return m_pageControl; }
@@ -87,6 +90,8 @@ public:
     // Lets "&Rentals" open the rentals window of the run and lets that window
     // refresh the tenant pane and pages when it closes.
     void connectRentals(TfrmUnit* rentals);
+    // The rentals window, positioned on the data module's current property and unit.
+    void showRentalsOnUnit();
 
 public slots:
     // Runs at every activation: re-labels the day-count tenant views and, the
@@ -103,7 +108,6 @@ public slots:
     void Index2Click(int command = 1);
     void About1Click();
     void Preference1Click();
-    void LandlordInformation1Click();
     void Rentals1Click();
     void Schedule1Click();
     void VIZOffCampusHousing1Click();
@@ -146,16 +150,17 @@ private:
     void runDataStructureUpgrade();
     void runFirstRunCheck();
     void openInitialSetupWindow();
-    // Connects the windows and commands of the subsystems (main_window_subsystems.cpp).
+    // Lets each subsystem register its commands and put its pages to work, then
+    // puts the registered commands behind the menu, the tool bar and the pane
+    // (main_window_subsystems.cpp).
     void connectSubsystems();
     void rebuildRentalFilter();
 
     QSize m_screenSize;
     TenantDatasets* m_tenants = nullptr;
     TenantBrowser* m_tenantBrowser = nullptr;
-    TenantCommands* m_tenantCommands = nullptr;
-    NotesController* m_notesController = nullptr;
-    ContractCommands* m_contractCommands = nullptr;
+    CommandRegistry m_commandRegistry;
+    MainTenantContext* m_context = nullptr;
     QPointer<TfrmUnit> m_rentals;
     MainCommands* m_commands = nullptr;
     TenantPane* m_tenantPane = nullptr;

@@ -1,37 +1,51 @@
-// The main window's links to the windows and commands of the subsystems:
-// tenants, notes, contracts, landlords, rentals, the initial setup and the
-// first-run check.
-#include "app/contract_commands.h"
+// The main window's links to the subsystems: each folder registers its
+// commands and puts its pages to work; the registered commands go behind the
+// menu, the tool bar, the tenant pane and the Tenant page. Also the rentals
+// window, the initial setup and the first-run check.
+#include "accounts/account_commands_ui.h"
 #include "app/initial_setup_window.h"
 #include "app/main_commands.h"
+#include "app/main_tenant_context.h"
 #include "app/main_window.h"
-#include "app/notes_controller.h"
-#include "app/rent_controller.h"
 #include "app/tenant_browser.h"
-#include "app/tenant_commands.h"
 #include "app/tenant_pane.h"
+#include "contracts/contract_commands_ui.h"
 #include "data/data_module.h"
-#include "data/db_error.h"
 #include "data/tenant_datasets.h"
-#include "people/landlord_window.h"
+#include "people/people_commands_ui.h"
+#include "people/tenant_page.h"
 #include "platform/platform.h"
 #include "property/unit_window.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 
-void TfrmMain::connectSubsystems() {
-    m_tenantCommands = new TenantCommands(*this);
-    m_notesController = new NotesController(*this);
-    m_contractCommands = new ContractCommands(*this);
-    new RentController(*this);
-    connect(m_tenantCommands, &TenantCommands::writeContractRequested, m_contractCommands,
-            &ContractCommands::NewContract);
-    connect(m_tenantBrowser, &TenantBrowser::rentalsWindowRequested, this, &TfrmMain::Rentals1Click);
+#include <memory>
 
-    connect(m_commands->LandlordInformation1, &QAction::triggered, this,
-            &TfrmMain::LandlordInformation1Click);
-    m_commands->LandlordInformation1->setEnabled(true);
+void TfrmMain::connectSubsystems() {
+    registerPeopleCommands(*m_context, *m_tenantPage, *m_notesPage);
+    registerContractCommands(*m_context, *m_contractPage);
+    registerAccountCommands(*m_context, *m_rentPage, *m_accountPage);
+
+    m_commands->bind(m_commandRegistry);
+    auto trigger = [this](const QString& name) { return [this, name] { m_commandRegistry.trigger(name); }; };
+    const QString newTenant = QStringLiteral("NewTenant1");
+    const QString editTenant = QStringLiteral("EditTenant1");
+    const QString deleteTenant = QStringLiteral("DeleteTenant1");
+    connect(m_tenantPane->btnNewTenant, &QPushButton::clicked, this, trigger(newTenant));
+    connect(m_tenantPane->btnEditTenant, &QPushButton::clicked, this, trigger(editTenant));
+    connect(m_tenantPane->btnDeleteTenant, &QPushButton::clicked, this, trigger(deleteTenant));
+    m_tenantPane->btnNewTenant->setEnabled(m_commandRegistry.contains(newTenant));
+    connect(m_tenantBrowser, &TenantBrowser::addTenantRequested, this, trigger(newTenant));
+    connect(m_tenantBrowser, &TenantBrowser::editTenantRequested, this, trigger(editTenant));
+    connect(m_tenantBrowser, &TenantBrowser::rentalsWindowRequested, this, &TfrmMain::Rentals1Click);
+    // The Tenant page's "Write a Contract" is the contract commands' own.
+    connect(m_tenantPage, &TenantPage::writeAContractClicked, this,
+            trigger(ContractCommands::WriteAContract));
+    m_tenantPage->enableWriteAContract(m_commandRegistry.contains(ContractCommands::WriteAContract));
+    // Edit and Delete follow the tenant list, whatever binding them enabled.
+    m_tenantBrowser->enableTenantCommands();
 }
 
 void TfrmMain::connectRentals(TfrmUnit* rentals) {
@@ -47,17 +61,24 @@ void TfrmMain::connectRentals(TfrmUnit* rentals) {
     connect(rentals, &TfrmUnit::rentalFilterNeedsRebuild, m_tenantPane, &TenantPane::PopulateRentalComboBox);
 }
 
-void TfrmMain::LandlordInformation1Click() {
-    TfrmData* data = TfrmData::instance();
-    if (!data)
-        return;
-    TfrmLandlord window(*data, this);
-    platform().showModal(&window);
-}
-
 void TfrmMain::Rentals1Click() {
     if (m_rentals)
         platform().showModal(m_rentals);
+}
+
+void TfrmMain::showRentalsOnUnit() {
+    TfrmData* data = TfrmData::instance();
+    std::unique_ptr<TfrmUnit> ownRentals;
+    TfrmUnit* rentals = m_rentals;
+    // Without the rentals window of the run (a main window on its own) one is made for the occasion.
+    if (!rentals && data) {
+        ownRentals = std::make_unique<TfrmUnit>(*data, this);
+        rentals = ownRentals.get();
+    }
+    if (!rentals)
+        return;
+    rentals->requestPositionOnUnit();
+    platform().showModal(rentals);
 }
 
 // When the information database's DataVersion is below 1 the contract
@@ -77,7 +98,7 @@ void TfrmMain::runFirstRunCheck() {
         QTimer::singleShot(0, this, &QWidget::close);
         break;
     case TfrmInitialSetup::FirstRunResult::AddTenant:
-        m_tenantCommands->NewTenant1Click();
+        m_commandRegistry.trigger(QStringLiteral("NewTenant1"));
         break;
     case TfrmInitialSetup::FirstRunResult::NotNeeded:
     case TfrmInitialSetup::FirstRunResult::NoTenant:

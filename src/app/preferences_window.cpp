@@ -95,11 +95,17 @@ TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
     PageControl1->setCurrentIndex(ExternalApplications);
     setAdministrativeFieldsEnabled(false);
     g_instance = this;
+    // The other windows open this one through the platform.
+    setPreferencesOpener([this](Platform::PreferencesPage page) {
+        showOnPage(page == Platform::PreferencesPage::General ? General : ExternalApplications);
+    });
 }
 
 TfrmPreferences::~TfrmPreferences() {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        setPreferencesOpener({});
+    }
 }
 
 TfrmPreferences* TfrmPreferences::instance() {
@@ -193,8 +199,8 @@ QWidget* TfrmPreferences::createExternalApplicationsPage() {
         QStringLiteral("Word Processor (rich text files)"), QStringLiteral("RTFEditor"),
         QStringLiteral(
             "Specify the application you would like to use to open word processor reports.  The "
-            "application you specify must support rtf files.  Common word processors include MS Word "
-            "and Corel WordPerfect.  MS Word is recommended."),
+            "application you specify must support rtf files.  Marvane looks for the program your desktop "
+            "opens rtf files with, usually LibreOffice Writer."),
         QStringLiteral(
             "If you would like Marvane to try to find a word processor on your computer, click here ->"),
         QStringLiteral("Find my &RTF Editor"), txtRTFEditor, btnBrowseRTFEditor, btnFindRTFEditor));
@@ -202,16 +208,16 @@ QWidget* TfrmPreferences::createExternalApplicationsPage() {
         QStringLiteral("Spreadsheet (tab-delimited files)"), QStringLiteral("Spreadsheet"),
         QStringLiteral(
             "Specify the application you would like to use to open tabular (spreadsheet) reports.  The "
-            "application you specify must support tab-delimited files.  Common spreadsheet programs "
-            "include MS Excel and Corel QuattroPro.  MS Excel is recommended."),
+            "application you specify must support tab-delimited files.  Marvane looks for the program "
+            "your desktop opens spreadsheets with, usually LibreOffice Calc or Gnumeric."),
         QStringLiteral(
             "If you would like Marvane to try to find a spreadsheet on your computer, click here ----->"),
         QStringLiteral("Find my &Spreadsheet"), txtSpreadsheet, btnBrowseSpreadsheet, btnFindSpreadsheet));
     layout->addWidget(createProgramGroup(
         QStringLiteral("Internet Browser (web pages)"), QStringLiteral("Browser"),
         QStringLiteral(
-            "Specify the application you would like to use to view web pages.  Common Internet Browsers "
-            "include MS Internet Explorer and Netscape Navigator.  MS Internet Explorer is recommended."),
+            "Specify the application you would like to use to view web pages.  Marvane looks for your "
+            "desktop's default web browser, for example Firefox or Chromium."),
         QStringLiteral(
             "If you would like Marvane to try to find a browser on your computer, click here ----------->"),
         QStringLiteral("Find my &Browser"), txtBrowser, btnBrowseBrowser, btnFindBrowser));
@@ -240,7 +246,7 @@ QWidget* TfrmPreferences::createAdministrativePage() {
         "Administrative Settings are initialized based on the standard Marvane configuration.  Because "
         "Marvane "
         "will only function properly if these settings are correct, they should only be edited by a system "
-        "adminstrator.")));
+        "administrator.")));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Newest available contract"), txtLatestYear);
     form->addRow(QStringLiteral("Tab-delimited file extension"), txtTabDelimitedExtension);

@@ -1,7 +1,7 @@
 #include "app/product_page.h"
 
 #include "app/app_images.h"
-#include "app/link_label.h"
+#include "common/widgets/link_label.h"
 #include "people/tenant_views.h"
 
 #include <QEvent>

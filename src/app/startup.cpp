@@ -48,7 +48,7 @@ void Startup::createObjects() {
     m_preferences = std::make_unique<TfrmPreferences>(m_main.get());
     m_main->connectPreferences(m_preferences.get());
     stepped();
-    m_rentals = std::make_unique<TfrmUnit>(m_main.get());
+    m_rentals = std::make_unique<TfrmUnit>(*m_data, m_main.get());
     m_main->connectRentals(m_rentals.get());
     stepped();
 }

@@ -1,22 +1,23 @@
 #include "app/tenant_browser.h"
 
-#include "app/account_page.h"
-#include "app/collapsible_input_group.h"
-#include "app/contract_page.h"
+#include "accounts/account_page.h"
+#include "accounts/rent_page.h"
 #include "app/main_commands.h"
-#include "app/main_operations.h"
 #include "app/main_window.h"
-#include "app/notes_page.h"
 #include "app/product_page.h"
-#include "app/rent_page.h"
 #include "app/tenant_grid.h"
-#include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "common/regional.h"
 #include "common/text_helpers.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/main_operations.h"
+#include "common/widgets/money_display.h"
+#include "contracts/contract_page.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
+#include "people/notes_page.h"
+#include "people/tenant_page.h"
 #include "people/tenant_views.h"
 #include "platform/platform.h"
 
@@ -83,18 +84,6 @@ TenantBrowser::TenantBrowser(TfrmMain& main) : QObject(&main), m_main(main) {
         if (tenantsListed())
             emit editTenantRequested();
     });
-
-    auto named = [this](QGroupBox* group, const QString& lead) {
-        m_namedGroups.append({group, lead, group->title()});
-    };
-    named(page->grpTenantInformation, QStringLiteral("Information on "));
-    named(main.notesPage()->inputGroup()->group(), QStringLiteral("New note on "));
-    named(main.notesPage()->historyGroup(), QStringLiteral("Notes on "));
-    named(main.rentPage()->inputGroup()->group(), QStringLiteral("New rent payment from "));
-    named(main.rentPage()->historyGroup(), QStringLiteral("Rent from "));
-    named(main.accountPage()->inputGroup()->group(), QStringLiteral("New account entry for "));
-    named(main.accountPage()->historyGroup(), QStringLiteral("Account for "));
-    named(main.contractPage()->grpContract, QStringLiteral("Contract with "));
 }
 
 // ---------------------------------------------------------------------------
@@ -136,7 +125,7 @@ void TenantBrowser::rebuildList(qint64 selectId) {
     const bool reactions = m_scrollActive;
     beginBusy();
     ActivateTenantScroll(false);
-    try {
+    DbAction::run([&] {
         const qint64 unit = m_main.tenantPane()->selectedRentalUnit();
         const bool listed = TenantViews::openTenantList(
             tenants, m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt);
@@ -147,9 +136,7 @@ void TenantBrowser::rebuildList(qint64 selectId) {
                 list->setCurrentRow(first);
         }
         showPagesFor(listed);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     if (reactions)
         ActivateTenantScroll(true);
     endBusy();
@@ -224,7 +211,7 @@ void TenantBrowser::sqlTenantAfterScroll() {
 void TenantBrowser::refreshPages() {
     const bool listed = tenantsListed();
     const QString name = currentTenantName();
-    try {
+    DbAction::run([&] {
         // The Rent, Contract, Account and Notes pages follow the tenant here.
         emit tenantRefreshed(currentTenantId());
         m_main.setWindowTitle(listed ? QStringLiteral("Marvane - ") + name : QStringLiteral("Marvane"));
@@ -232,11 +219,9 @@ void TenantBrowser::refreshPages() {
             showTenantInformation(name);
         else
             m_main.tenantPage()->clearTenant();
-        enableTenantCommands(listed);
+        enableTenantCommands();
         setGroupCaptions(listed ? name : QString());
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     endBusy();
 }
 
@@ -257,8 +242,8 @@ void TenantBrowser::showTenantInformation(const QString& name) {
         page->showCurrentContract(name + QStringLiteral(" is living in - ") +
                                       current.text(QStringLiteral("BuildingName")) + QStringLiteral(": ") +
                                       current.text(QStringLiteral("UnitName")),
-                                  current.money(QStringLiteral("SSRent")).toCurrencyString(),
-                                  current.money(QStringLiteral("FWRent")).toCurrencyString(),
+                                  MoneyDisplay::text(current.money(QStringLiteral("SSRent"))),
+                                  MoneyDisplay::text(current.money(QStringLiteral("FWRent"))),
                                   Regional::formatShortDate(current.date(QStringLiteral("EndDate"))));
         page->showTransferNote(
             TenantViews::transferNote(current.value(QStringLiteral("TransferredFromTenantID"))));
@@ -273,20 +258,24 @@ void TenantBrowser::showTenantInformation(const QString& name) {
     page->showOtherContact(list.text(QStringLiteral("WorkPhone")), list.text(QStringLiteral("OtherPhone")));
 }
 
-void TenantBrowser::enableTenantCommands(bool listed) {
+void TenantBrowser::enableTenantCommands() {
+    const bool listed = tenantsListed();
     MainCommands& commands = *m_main.commands();
     TenantPane* pane = m_main.tenantPane();
-    TenantPage* page = m_main.tenantPage();
     for (QAction* command : {commands.EditTenant1, commands.DeleteTenant1})
         command->setEnabled(listed);
-    for (QPushButton* button : {pane->btnEditTenant, pane->btnDeleteTenant, page->btnPageEditTenant,
-                                page->btnPageDeleteTenant, page->btnEditTenantInformation})
+    for (QPushButton* button : {pane->btnEditTenant, pane->btnDeleteTenant})
         button->setEnabled(listed);
+    m_main.tenantPage()->enableTenantEditing(listed);
 }
 
 void TenantBrowser::setGroupCaptions(const QString& name) {
-    for (const NamedGroup& named : m_namedGroups)
-        named.group->setTitle(name.isEmpty() ? named.emptyTitle : named.lead + name);
+    m_main.tenantPage()->showTenantName(name);
+    m_main.contractPage()->showTenantName(name);
+    for (RecordPage* page :
+         {static_cast<RecordPage*>(m_main.rentPage()), static_cast<RecordPage*>(m_main.accountPage()),
+          static_cast<RecordPage*>(m_main.notesPage())})
+        page->showTenantName(name);
 }
 
 // ---------------------------------------------------------------------------

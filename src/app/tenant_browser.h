@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class QGroupBox;
 class TfrmMain;
 
 // The main window's tenant browser: applies the tenant view and rental filter
@@ -35,6 +34,9 @@ public:
     // Selects a listed tenant; false when it is not in the list.
     bool selectTenant(qint64 tenantId);
 
+    // Enables the Edit and Delete commands of tenants exactly when the list is not empty.
+    void enableTenantCommands();
+
     // The selected tenant's key, 0 when the list is empty.
     qint64 currentTenantId() const;
     // "First Last" of the selected tenant, empty when none.
@@ -62,7 +64,7 @@ private:
     void sqlTenantAfterScroll();
     void refreshPages();
     void showTenantInformation(const QString& name);
-    void enableTenantCommands(bool tenantsListed);
+    // The page captions that name the tenant ("Rent from " + name ...).
     void setGroupCaptions(const QString& name);
     void grdTenantRowChosen(int tenantRow);
     bool tenantsListed() const;
@@ -82,12 +84,4 @@ private:
     bool m_started = false;
     bool m_busy = false;
     QString m_viewCondition;
-    // The page groups whose captions name the tenant, with their own captions
-    // shown while no tenant is listed.
-    struct NamedGroup {
-        QGroupBox* group;
-        QString lead;
-        QString emptyTitle;
-    };
-    QList<NamedGroup> m_namedGroups;
 };

@@ -9,7 +9,8 @@ class TenantGridModel;
 // columns "Last Name", "First Name", "Middle Name" and "Student ID", read-only,
 // whole rows, sorted by last name; typing jumps to a last name. It tells which
 // row of the tenant list the user chose and shows the list's current row as
-// its selection.
+// its selection. The columns keep their widths while the pane has room for
+// them; in a narrower pane they share its width, so that all four show.
 class TenantGrid : public QTableView {
     Q_OBJECT
 public:
@@ -30,8 +31,16 @@ signals:
     // A double-click on a row.
     void rowDoubleClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void currentRowChanged(const QModelIndex& current);
+    // The columns at their own widths, or shrunk alike to the width shown
+    // (never narrower than their headings).
+    void fitColumns();
+    // The narrowest a column may be with its heading whole.
+    int headingWidth(int column) const;
 
     TenantGridModel* m_model;
     bool m_showing = false;

@@ -23,6 +23,13 @@ TenantPane::TenantPane(TenantDatasets* tenants, QWidget* parent) : QWidget(paren
     cboRental = new QComboBox(this);
     cboRental->setObjectName(QStringLiteral("cboRental"));
     cboRental->addItem(TenantViews::AllRentals);
+    // A compact font, so that the longest view ("... that Began in the Last 60 Days") shows whole at 330
+    // pixels.
+    for (QComboBox* selector : {cboTenantList, cboRental}) {
+        QFont compact = selector->font();
+        compact.setPointSizeF(compact.pointSizeF() * 0.85);
+        selector->setFont(compact);
+    }
 
     grdTenant = new TenantGrid(tenants->sqlTenant, this);
 

@@ -28,6 +28,21 @@ QDate parseShortDate(const QString& text, const QLocale& locale) {
     return date;
 }
 
+QDate parseTypedDate(const QString& text, const QLocale& locale) {
+    QDate date = parseShortDate(text, locale);
+    if (date.isValid())
+        return date;
+    // Commas and repeated blanks do not matter in a written date.
+    const QString written =
+        text.simplified().remove(QLatin1Char(',')).replace(QLatin1Char('-'), QLatin1Char(' '));
+    for (const char* format : {"d MMM yyyy", "d MMMM yyyy", "MMM d yyyy", "MMMM d yyyy"}) {
+        date = locale.toDate(written, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
 namespace {
 const std::array<const char*, 12> Names = {"January",   "February", "March",    "April",
                                            "May",       "June",     "July",     "August",

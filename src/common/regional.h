@@ -14,6 +14,11 @@ QString shortDateFormat(const QLocale& locale = QLocale::system());
 QString formatShortDate(const QDate& date, const QLocale& locale = QLocale::system());
 // Parses a date typed in the short format; two-digit years are taken as 20yy.
 QDate parseShortDate(const QString& text, const QLocale& locale = QLocale::system());
+// Parses a whole date as a user types it into a date field: the short format
+// ("9/1/2026", "9/1/26") or a written form with the month's name ("1 Sep
+// 2026", "Sep 1, 2026", "1 September 2026") or "2026-09-01". Invalid when
+// the text is none of these.
+QDate parseTypedDate(const QString& text, const QLocale& locale = QLocale::system());
 
 // "January" ... "December"; empty for a number outside 1..12.
 QString monthName(int month);

@@ -1,6 +1,8 @@
 #include "contracts/contract_chart_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/money_display.h"
 #include "contracts/contract_chart_widget.h"
 #include "data/db_error.h"
 #include "platform/platform.h"
@@ -84,12 +86,8 @@ void TfrmContractChart::showEvent(QShowEvent* event) {
 }
 
 void TfrmContractChart::FormActivate() {
-    try {
-        m_data = ContractChartData::build(m_input, m_yearOffset, CurrentDate());
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+    if (!DbAction::run([&] { m_data = ContractChartData::build(m_input, m_yearOffset, CurrentDate()); }))
         return;
-    }
     setWindowTitle(m_data.windowCaption);
     grpChart->setTitle(m_data.groupCaption);
     chtContracts->setChart(m_data);
@@ -114,8 +112,8 @@ void TfrmContractChart::fillGrid() {
                                 Regional::formatShortDate(contract.end),
                                 contract.firstName,
                                 contract.lastName,
-                                contract.ssRent.toCurrencyString(),
-                                contract.fwRent.toCurrencyString(),
+                                MoneyDisplay::text(contract.ssRent),
+                                MoneyDisplay::text(contract.fwRent),
                                 contract.bedroom};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

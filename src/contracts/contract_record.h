@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 class Dataset;
 
@@ -35,4 +36,9 @@ struct ContractRecord {
 
     // The current row of a dataset over table Contract.
     static ContractRecord fromRow(const Dataset& contracts);
+    // The record by Contract field name, as the database stores the values
+    // (0/1 flags, money in ten-thousandths, dates as serial day numbers).
+    QVariantMap toFields() const;
+    // The record from such values; a field that is missing reads as empty.
+    static ContractRecord fromFields(const QVariantMap& fields);
 };

@@ -1,25 +1,24 @@
 #include "contracts/edit_contract_dialog.h"
 
-#include "app/main_operations.h"
-#include "app/main_window.h"
 #include "common/regional.h"
+#include "common/widgets/date_field.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/main_operations.h"
+#include "common/widgets/money_display.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/contract_posting.h"
 #include "contracts/contract_schedule.h"
 #include "contracts/contract_validation.h"
-#include "data/data_module.h"
-#include "data/db_error.h"
+#include "data/dataset.h"
 #include "data/program_settings.h"
 #include "data/table_cursor.h"
 #include "platform/platform.h"
-#include "property/unit_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,15 +31,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 QDateEdit* dateEdit(QWidget* parent, const QString& objectName) {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new DateField(parent);
     edit->setObjectName(objectName);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(Regional::shortDateFormat());
     return edit;
 }
 
@@ -70,8 +65,11 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& obje
     return box;
 }
 
-QLabel* label(QWidget* parent, const QString& text) {
-    return new QLabel(text, parent);
+// A label whose long text wraps, so that the editor fits an 800 x 600 screen.
+QLabel* label(QWidget* parent, const QString& text, bool wrap = false) {
+    auto* shown = new QLabel(text, parent);
+    shown->setWordWrap(wrap);
+    return shown;
 }
 
 } // namespace
@@ -84,10 +82,11 @@ TfrmEditContract::TfrmEditContract(Mode mode, TableCursor& contracts, Dataset& p
     setWindowTitle(QStringLiteral("Contract with ") + tenantName);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildLayout();
+    bindFields();
     // The comment and the for-sale flag belong to contracts already written.
-    btnComment->setVisible(mode == Mode::Edit);
-    chkForSale->setVisible(mode == Mode::Edit);
-    spdbtnCalendar->setVisible(programSettings().isVizEdition());
+    m_btnComment->setVisible(mode == Mode::Edit);
+    m_chkForSale->setVisible(mode == Mode::Edit);
+    m_spdbtnCalendar->setVisible(programSettings().isVizEdition());
     fillProperties();
 }
 
@@ -105,17 +104,17 @@ void TfrmEditContract::buildLayout() {
     right->addWidget(buildDeposit());
     right->addStretch();
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOK, &QPushButton::clicked, this, &TfrmEditContract::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(ok, &QPushButton::clicked, this, &TfrmEditContract::btnOKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
@@ -128,55 +127,66 @@ void TfrmEditContract::buildLayout() {
 QWidget* TfrmEditContract::buildGeneral() {
     auto* group = new QGroupBox(QStringLiteral("General"), this);
     group->setObjectName(QStringLiteral("grpGeneral"));
-    dtpContractDate = dateEdit(group, QStringLiteral("dtpContractDate"));
-    btnComment = new QToolButton(group);
-    btnComment->setObjectName(QStringLiteral("btnComment"));
-    btnComment->setText(QStringLiteral("..."));
-    btnComment->setToolTip(QStringLiteral("Comment"));
-    connect(btnComment, &QToolButton::clicked, this, &TfrmEditContract::btnCommentClick);
-    chkForSale = checkBox(group, QStringLiteral("This contract is for sale"), QStringLiteral("chkForSale"));
-    auto* row = new QHBoxLayout(group);
-    row->addWidget(label(group, QStringLiteral("Contract Date")));
-    row->addWidget(dtpContractDate);
-    row->addWidget(btnComment);
-    row->addWidget(chkForSale);
-    row->addStretch();
+    m_dtpContractDate = dateEdit(group, QStringLiteral("dtpContractDate"));
+    m_btnComment = new QToolButton(group);
+    m_btnComment->setObjectName(QStringLiteral("btnComment"));
+    m_btnComment->setText(QStringLiteral("..."));
+    m_btnComment->setToolTip(QStringLiteral("Comment"));
+    connect(m_btnComment, &QToolButton::clicked, this, &TfrmEditContract::btnCommentClick);
+    m_chkForSale = checkBox(group, QStringLiteral("This contract is for sale"), QStringLiteral("chkForSale"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(label(group, QStringLiteral("Contract Date")), 0, 0);
+    grid->addWidget(m_dtpContractDate, 0, 1);
+    grid->addWidget(m_btnComment, 0, 2);
+    grid->addWidget(m_chkForSale, 1, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
     return group;
 }
 
 QWidget* TfrmEditContract::buildAccommodations() {
     auto* group = new QGroupBox(QStringLiteral("Rental and Parking Accommodations"), this);
     group->setObjectName(QStringLiteral("grpAccommodations"));
-    cboProperty = new QComboBox(group);
-    cboProperty->setObjectName(QStringLiteral("cboProperty"));
-    cboUnit = new QComboBox(group);
-    cboUnit->setObjectName(QStringLiteral("cboUnit"));
-    cboBedroom = new QComboBox(group);
-    cboBedroom->setObjectName(QStringLiteral("cboBedroom"));
-    lblNoBedrooms = new QLabel(QStringLiteral("This Unit has no <a href=\"bedrooms\">bedrooms</a>."), group);
-    lblNoBedrooms->setObjectName(QStringLiteral("lblNoBedrooms"));
-    lblNoBedrooms->setTextFormat(Qt::RichText);
-    lblNoBedrooms->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    lblNoBedrooms->hide();
-    connect(lblNoBedrooms, &QLabel::linkActivated, this, [this] { lblNoBedroomsLinkClick(); });
-    chkParking = checkBox(
-        group, QStringLiteral("This rental provides one off-street parking space for the tenant's vehicle."),
-        QStringLiteral("chkParking"));
-    connect(cboProperty, &QComboBox::currentIndexChanged, this, [this] { cboPropertyChange(); });
-    connect(cboUnit, &QComboBox::currentIndexChanged, this, [this] { cboUnitChange(); });
-    connect(cboBedroom, &QComboBox::currentIndexChanged, this, [this] { cboBedroomChange(); });
+    m_cboProperty = new QComboBox(group);
+    m_cboProperty->setObjectName(QStringLiteral("cboProperty"));
+    m_cboUnit = new QComboBox(group);
+    m_cboUnit->setObjectName(QStringLiteral("cboUnit"));
+    m_cboBedroom = new QComboBox(group);
+    m_cboBedroom->setObjectName(QStringLiteral("cboBedroom"));
+    for (QComboBox* list : {m_cboProperty, m_cboUnit, m_cboBedroom})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lblNoBedrooms =
+        new QLabel(QStringLiteral("This Unit has no <a href=\"bedrooms\">bedrooms</a>."), group);
+    m_lblNoBedrooms->setObjectName(QStringLiteral("lblNoBedrooms"));
+    m_lblNoBedrooms->setTextFormat(Qt::RichText);
+    m_lblNoBedrooms->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_lblNoBedrooms->hide();
+    connect(m_lblNoBedrooms, &QLabel::linkActivated, this, [this] { lblNoBedroomsLinkClick(); });
+    // The long caption wraps beside its box; a click on it ticks the box.
+    m_chkParking = checkBox(group, QString(), QStringLiteral("chkParking"));
+    auto* parking = new LinkLabel(
+        QStringLiteral("This rental provides one off-street parking space for the tenant's vehicle."), group);
+    parking->setObjectName(QStringLiteral("lblParking"));
+    parking->setWordWrap(true);
+    parking->setBuddy(m_chkParking);
+    connect(parking, &LinkLabel::clicked, m_chkParking, &QCheckBox::toggle);
+    connect(m_cboProperty, &QComboBox::currentIndexChanged, this, [this] { cboPropertyChange(); });
+    connect(m_cboUnit, &QComboBox::currentIndexChanged, this, [this] { cboUnitChange(); });
+    connect(m_cboBedroom, &QComboBox::currentIndexChanged, this, [this] { cboBedroomChange(); });
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(label(group, QStringLiteral("Property")), 0, 0);
-    grid->addWidget(cboProperty, 0, 1);
+    grid->addWidget(m_cboProperty, 0, 1);
     grid->addWidget(label(group, QStringLiteral("Unit")), 1, 0);
-    grid->addWidget(cboUnit, 1, 1);
+    grid->addWidget(m_cboUnit, 1, 1);
     grid->addWidget(label(group, QStringLiteral("Bedroom")), 2, 0);
     auto* bedroom = new QHBoxLayout;
-    bedroom->addWidget(cboBedroom, 1);
-    bedroom->addWidget(lblNoBedrooms, 1);
+    bedroom->addWidget(m_cboBedroom, 1);
+    bedroom->addWidget(m_lblNoBedrooms, 1);
     grid->addLayout(bedroom, 2, 1);
-    grid->addWidget(chkParking, 3, 0, 1, 2);
+    auto* parkingRow = new QHBoxLayout;
+    parkingRow->addWidget(m_chkParking, 0, Qt::AlignTop);
+    parkingRow->addWidget(parking, 1);
+    grid->addLayout(parkingRow, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -184,161 +194,179 @@ QWidget* TfrmEditContract::buildAccommodations() {
 QWidget* TfrmEditContract::buildTerm() {
     auto* group = new QGroupBox(QStringLiteral("Term of Contract"), this);
     group->setObjectName(QStringLiteral("grpTerm"));
-    dtpBeginDate = dateEdit(group, QStringLiteral("dtpBeginDate"));
-    dtpEndDate = dateEdit(group, QStringLiteral("dtpEndDate"));
-    connect(dtpBeginDate, &QDateEdit::editingFinished, this, &TfrmEditContract::dtpBeginDateExit);
-    connect(dtpEndDate, &QDateEdit::editingFinished, this, &TfrmEditContract::dtpEndDateExit);
-    spdbtnCalendar = new QToolButton(group);
-    spdbtnCalendar->setObjectName(QStringLiteral("spdbtnCalendar"));
-    spdbtnCalendar->setText(QStringLiteral("Calendar"));
-    spdbtnCalendar->setToolTip(QStringLiteral("VIZ Academic Calendar"));
-    connect(spdbtnCalendar, &QToolButton::clicked, this, [] {
-        if (TfrmMain* main = TfrmMain::instance())
-            main->Schedule1Click();
-    });
-    ntmskRentDueDay = numberMask(group, QStringLiteral("ntmskRentDueDay"), 1, 31);
-    ntmskSSRent = moneyMask(group, QStringLiteral("ntmskSSRent"));
-    ntmskFWRent = moneyMask(group, QStringLiteral("ntmskFWRent"));
-    rdoSimple = new QRadioButton(QStringLiteral("Simple"), group);
-    rdoSimple->setObjectName(QStringLiteral("rdoSimple"));
-    rdoComplex = new QRadioButton(QStringLiteral("Complex"), group);
-    rdoComplex->setObjectName(QStringLiteral("rdoComplex"));
-    rdoSimple->setChecked(true);
-    connect(rdoSimple, &QRadioButton::toggled, this, [this] { rdoRentClick(); });
+    m_dtpBeginDate = dateEdit(group, QStringLiteral("dtpBeginDate"));
+    m_dtpEndDate = dateEdit(group, QStringLiteral("dtpEndDate"));
+    connect(m_dtpBeginDate, &QDateEdit::editingFinished, this, &TfrmEditContract::dtpBeginDateExit);
+    connect(m_dtpEndDate, &QDateEdit::editingFinished, this, &TfrmEditContract::dtpEndDateExit);
+    m_spdbtnCalendar = new QToolButton(group);
+    m_spdbtnCalendar->setObjectName(QStringLiteral("spdbtnCalendar"));
+    m_spdbtnCalendar->setText(QStringLiteral("Calendar"));
+    m_spdbtnCalendar->setToolTip(QStringLiteral("VIZ Academic Calendar"));
+    connect(m_spdbtnCalendar, &QToolButton::clicked, this, [] { MainOperations::OpenSchoolCalendar(); });
+    m_ntmskRentDueDay = numberMask(group, QStringLiteral("ntmskRentDueDay"), 1, 31);
+    m_ntmskSSRent = moneyMask(group, QStringLiteral("ntmskSSRent"));
+    m_ntmskFWRent = moneyMask(group, QStringLiteral("ntmskFWRent"));
+    m_rdoSimple = new QRadioButton(QStringLiteral("Simple"), group);
+    m_rdoSimple->setObjectName(QStringLiteral("rdoSimple"));
+    m_rdoComplex = new QRadioButton(QStringLiteral("Complex"), group);
+    m_rdoComplex->setObjectName(QStringLiteral("rdoComplex"));
+    m_rdoSimple->setChecked(true);
+    connect(m_rdoSimple, &QRadioButton::toggled, this, [this] { rdoRentClick(); });
 
-    pnlRents = new QWidget(group);
-    pnlRents->setObjectName(QStringLiteral("pnlRents"));
-    auto* rents = new QGridLayout(pnlRents);
+    m_pnlRents = new QWidget(group);
+    m_pnlRents->setObjectName(QStringLiteral("pnlRents"));
+    auto* rents = new QGridLayout(m_pnlRents);
     rents->setContentsMargins(0, 0, 0, 0);
-    rents->addWidget(label(pnlRents, QStringLiteral("S/S Rent")), 0, 0);
-    rents->addWidget(ntmskSSRent, 0, 1);
-    rents->addWidget(label(pnlRents, QStringLiteral("F/W Rent")), 1, 0);
-    rents->addWidget(ntmskFWRent, 1, 1);
+    rents->addWidget(label(m_pnlRents, QStringLiteral("S/S Rent")), 0, 0);
+    rents->addWidget(m_ntmskSSRent, 0, 1);
+    rents->addWidget(label(m_pnlRents, QStringLiteral("F/W Rent")), 1, 0);
+    rents->addWidget(m_ntmskFWRent, 1, 1);
     rents->setColumnStretch(2, 1);
 
-    pnlComplex = new QWidget(group);
-    pnlComplex->setObjectName(QStringLiteral("pnlComplex"));
-    grdComplexRent = new QTableWidget(0, 2, pnlComplex);
-    grdComplexRent->setObjectName(QStringLiteral("grdComplexRent"));
-    grdComplexRent->setHorizontalHeaderLabels({QStringLiteral("Due Date"), QStringLiteral("Rent")});
-    grdComplexRent->horizontalHeader()->setStretchLastSection(true);
-    grdComplexRent->verticalHeader()->hide();
-    grdComplexRent->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdComplexRent->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdComplexRent->setMinimumHeight(90);
-    connect(grdComplexRent, &QTableWidget::cellChanged, this, &TfrmEditContract::scheduleItemChanged);
-    btnInsertRent = new QPushButton(QStringLiteral("+"), pnlComplex);
-    btnInsertRent->setObjectName(QStringLiteral("btnInsertRent"));
-    btnInsertRent->setToolTip(QStringLiteral("Insert"));
-    btnDeleteRent = new QPushButton(QStringLiteral("-"), pnlComplex);
-    btnDeleteRent->setObjectName(QStringLiteral("btnDeleteRent"));
-    btnDeleteRent->setToolTip(QStringLiteral("Delete"));
-    for (QPushButton* button : {btnInsertRent, btnDeleteRent}) {
+    m_pnlComplex = new QWidget(group);
+    m_pnlComplex->setObjectName(QStringLiteral("pnlComplex"));
+    m_grdComplexRent = new QTableWidget(0, 2, m_pnlComplex);
+    m_grdComplexRent->setObjectName(QStringLiteral("grdComplexRent"));
+    m_grdComplexRent->setHorizontalHeaderLabels({QStringLiteral("Due Date"), QStringLiteral("Rent")});
+    m_grdComplexRent->horizontalHeader()->setStretchLastSection(true);
+    m_grdComplexRent->verticalHeader()->hide();
+    m_grdComplexRent->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdComplexRent->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdComplexRent->setMinimumHeight(90);
+    connect(m_grdComplexRent, &QTableWidget::cellChanged, this, &TfrmEditContract::scheduleItemChanged);
+    auto* insertRent = new QPushButton(QStringLiteral("+"), m_pnlComplex);
+    insertRent->setObjectName(QStringLiteral("btnInsertRent"));
+    insertRent->setToolTip(QStringLiteral("Insert"));
+    auto* deleteRent = new QPushButton(QStringLiteral("-"), m_pnlComplex);
+    deleteRent->setObjectName(QStringLiteral("btnDeleteRent"));
+    deleteRent->setToolTip(QStringLiteral("Delete"));
+    for (QPushButton* button : {insertRent, deleteRent}) {
         button->setFixedWidth(28);
         button->setAutoDefault(false);
     }
-    connect(btnInsertRent, &QPushButton::clicked, this, &TfrmEditContract::btnInsertRentClick);
-    connect(btnDeleteRent, &QPushButton::clicked, this, &TfrmEditContract::btnDeleteRentClick);
+    connect(insertRent, &QPushButton::clicked, this, &TfrmEditContract::btnInsertRentClick);
+    connect(deleteRent, &QPushButton::clicked, this, &TfrmEditContract::btnDeleteRentClick);
     auto* complexButtons = new QVBoxLayout;
-    complexButtons->addWidget(btnInsertRent);
-    complexButtons->addWidget(btnDeleteRent);
+    complexButtons->addWidget(insertRent);
+    complexButtons->addWidget(deleteRent);
     complexButtons->addStretch();
-    auto* complex = new QHBoxLayout(pnlComplex);
+    auto* complex = new QHBoxLayout(m_pnlComplex);
     complex->setContentsMargins(0, 0, 0, 0);
-    complex->addWidget(grdComplexRent, 1);
+    complex->addWidget(m_grdComplexRent, 1);
     complex->addLayout(complexButtons);
-    pnlComplex->hide();
+    m_pnlComplex->hide();
 
     auto* layout = new QVBoxLayout(group);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(label(group, QStringLiteral("Begin Date")));
-    dates->addWidget(dtpBeginDate);
-    dates->addWidget(label(group, QStringLiteral("End Date")));
-    dates->addWidget(dtpEndDate);
-    dates->addWidget(spdbtnCalendar);
-    dates->addStretch();
+    auto* dates = new QGridLayout;
+    dates->addWidget(label(group, QStringLiteral("Begin Date")), 0, 0);
+    dates->addWidget(m_dtpBeginDate, 0, 1);
+    dates->addWidget(label(group, QStringLiteral("End Date")), 1, 0);
+    dates->addWidget(m_dtpEndDate, 1, 1);
+    dates->addWidget(m_spdbtnCalendar, 1, 2);
+    dates->setColumnStretch(3, 1);
     auto* due = new QHBoxLayout;
     due->addWidget(label(group, QStringLiteral("Rent is due in advance on the")));
-    due->addWidget(ntmskRentDueDay);
+    due->addWidget(m_ntmskRentDueDay);
     due->addWidget(label(group, QStringLiteral("day of each month.")));
     due->addStretch();
     auto* kind = new QHBoxLayout;
-    kind->addWidget(rdoSimple);
-    kind->addWidget(rdoComplex);
+    kind->addWidget(m_rdoSimple);
+    kind->addWidget(m_rdoComplex);
     kind->addStretch();
     layout->addLayout(dates);
     layout->addLayout(due);
     layout->addLayout(kind);
-    layout->addWidget(pnlRents);
-    layout->addWidget(pnlComplex, 1);
+    layout->addWidget(m_pnlRents);
+    layout->addWidget(m_pnlComplex, 1);
     return group;
 }
 
 QWidget* TfrmEditContract::buildLateFees() {
     auto* group = new QGroupBox(QStringLiteral("Late Fees"), this);
     group->setObjectName(QStringLiteral("grpLateFees"));
-    ntmskGracePeriod = numberMask(group, QStringLiteral("ntmskGracePeriod"), 5, 100);
-    ntmskLateFee = moneyMask(group, QStringLiteral("ntmskLateFee"));
-    ntmskDailyLateFee = moneyMask(group, QStringLiteral("ntmskDailyLateFee"));
+    m_ntmskGracePeriod = numberMask(group, QStringLiteral("ntmskGracePeriod"), 5, 100);
+    m_ntmskLateFee = moneyMask(group, QStringLiteral("ntmskLateFee"));
+    m_ntmskDailyLateFee = moneyMask(group, QStringLiteral("ntmskDailyLateFee"));
     auto* layout = new QGridLayout(group);
     layout->addWidget(label(group, QStringLiteral("If rent is not paid within")), 0, 0);
-    layout->addWidget(ntmskGracePeriod, 0, 1);
-    layout->addWidget(label(group, QStringLiteral("days after it is due, tenant will incur a late fee of")),
-                      1, 0);
-    layout->addWidget(ntmskLateFee, 1, 1);
+    layout->addWidget(m_ntmskGracePeriod, 0, 1);
+    layout->addWidget(
+        label(group, QStringLiteral("days after it is due, tenant will incur a late fee of"), true), 1, 0);
+    layout->addWidget(m_ntmskLateFee, 1, 1);
     layout->addWidget(label(group, QStringLiteral("plus")), 2, 0, Qt::AlignRight);
-    layout->addWidget(ntmskDailyLateFee, 2, 1);
-    layout->addWidget(label(group, QStringLiteral("for each additional day the rent is unpaid.")), 3, 0, 1,
-                      2);
+    layout->addWidget(m_ntmskDailyLateFee, 2, 1);
+    layout->addWidget(label(group, QStringLiteral("for each additional day the rent is unpaid."), true), 3, 0,
+                      1, 2);
+    layout->setColumnStretch(0, 1);
     return group;
 }
 
 QWidget* TfrmEditContract::buildUtilities() {
     auto* group = new QGroupBox(QStringLiteral("Utilities"), this);
     group->setObjectName(QStringLiteral("grpUtilities"));
-    chkGas = checkBox(group, QStringLiteral("Gas"), QStringLiteral("chkGas"));
-    chkElectricity = checkBox(group, QStringLiteral("Electricity"), QStringLiteral("chkElectricity"));
-    chkGarbage = checkBox(group, QStringLiteral("Garbage"), QStringLiteral("chkGarbage"));
-    chkWater = checkBox(group, QStringLiteral("Water"), QStringLiteral("chkWater"));
-    chkSewer = checkBox(group, QStringLiteral("Sewer"), QStringLiteral("chkSewer"));
-    chkTelephone = checkBox(group, QStringLiteral("Telephone"), QStringLiteral("chkTelephone"));
-    chkInternet = checkBox(group, QStringLiteral("Internet"), QStringLiteral("chkInternet"));
-    chkCable = checkBox(group, QStringLiteral("Cable"), QStringLiteral("chkCable"));
-    auto* keptIn = new QGroupBox(QStringLiteral("Kept in name of"), group);
-    keptIn->setObjectName(QStringLiteral("grpKeptInNameOf"));
-    rdoLandlord = new QRadioButton(QStringLiteral("Landlord"), keptIn);
-    rdoLandlord->setObjectName(QStringLiteral("rdoLandlord"));
-    rdoTenant = new QRadioButton(QStringLiteral("Tenant"), keptIn);
-    rdoTenant->setObjectName(QStringLiteral("rdoTenant"));
-    rdoLandlord->setChecked(true);
-    auto* keptLayout = new QHBoxLayout(keptIn);
-    keptLayout->addWidget(rdoLandlord);
-    keptLayout->addWidget(rdoTenant);
     auto* layout = new QGridLayout(group);
-    const QList<QCheckBox*> boxes{chkGas,   chkElectricity, chkGarbage,  chkWater,
-                                  chkSewer, chkTelephone,   chkInternet, chkCable};
-    for (int i = 0; i < boxes.size(); ++i)
-        layout->addWidget(boxes[i], i / 2, i % 2);
-    layout->addWidget(keptIn, 4, 0, 1, 2);
+    const QStringList utilities{QStringLiteral("Gas"),      QStringLiteral("Electricity"),
+                                QStringLiteral("Garbage"),  QStringLiteral("Water"),
+                                QStringLiteral("Sewer"),    QStringLiteral("Telephone"),
+                                QStringLiteral("Internet"), QStringLiteral("Cable")};
+    for (const QString& utility : utilities) {
+        QCheckBox* box = checkBox(group, utility, QStringLiteral("chk") + utility);
+        layout->addWidget(box, int(m_utilities.size()) / 2, int(m_utilities.size()) % 2);
+        m_utilities.append({box, utility});
+    }
+    m_rdoLandlord = new QRadioButton(QStringLiteral("Landlord"), group);
+    m_rdoLandlord->setObjectName(QStringLiteral("rdoLandlord"));
+    m_rdoTenant = new QRadioButton(QStringLiteral("Tenant"), group);
+    m_rdoTenant->setObjectName(QStringLiteral("rdoTenant"));
+    m_rdoLandlord->setChecked(true);
+    auto* keptIn = new QHBoxLayout;
+    keptIn->addWidget(label(group, QStringLiteral("Kept in name of")));
+    keptIn->addWidget(m_rdoLandlord);
+    keptIn->addWidget(m_rdoTenant);
+    keptIn->addStretch();
+    layout->addLayout(keptIn, 4, 0, 1, 2);
     return group;
 }
 
 QWidget* TfrmEditContract::buildDeposit() {
     auto* group = new QGroupBox(QStringLiteral("Rental Deposit"), this);
     group->setObjectName(QStringLiteral("grpDeposit"));
-    ntmskDeposit = moneyMask(group, QStringLiteral("ntmskDeposit"));
-    dtpDepositDate = dateEdit(group, QStringLiteral("dtpDepositDate"));
-    txtCheckNumber = new QLineEdit(group);
-    txtCheckNumber->setObjectName(QStringLiteral("txtCheckNumber"));
+    m_ntmskDeposit = moneyMask(group, QStringLiteral("ntmskDeposit"));
+    m_dtpDepositDate = dateEdit(group, QStringLiteral("dtpDepositDate"));
+    m_txtCheckNumber = new QLineEdit(group);
+    m_txtCheckNumber->setObjectName(QStringLiteral("txtCheckNumber"));
     auto* layout = new QGridLayout(group);
     layout->addWidget(label(group, QStringLiteral("Deposit")), 0, 0);
-    layout->addWidget(ntmskDeposit, 0, 1);
+    layout->addWidget(m_ntmskDeposit, 0, 1);
     layout->addWidget(label(group, QStringLiteral("paid on")), 1, 0);
-    layout->addWidget(dtpDepositDate, 1, 1);
+    layout->addWidget(m_dtpDepositDate, 1, 1);
     layout->addWidget(label(group, QStringLiteral("Chk #")), 2, 0);
-    layout->addWidget(txtCheckNumber, 2, 1);
+    layout->addWidget(m_txtCheckNumber, 2, 1);
     layout->setColumnStretch(2, 1);
     return group;
+}
+
+// The plain fields of the contract; the place (property, unit, bedroom) and the
+// comment are kept apart, since choosing a place fills the lists below it.
+void TfrmEditContract::bindFields() {
+    m_binding.add(m_dtpContractDate, QStringLiteral("ContractDate"));
+    m_binding.add(m_chkForSale, QStringLiteral("ForSale"));
+    m_binding.add(m_chkParking, QStringLiteral("ProvideOffStreetParking"));
+    m_binding.add(m_dtpBeginDate, QStringLiteral("BeginDate"));
+    m_binding.add(m_dtpEndDate, QStringLiteral("EndDate"));
+    m_binding.add(m_ntmskSSRent, QStringLiteral("SSRent"));
+    m_binding.add(m_ntmskFWRent, QStringLiteral("FWRent"));
+    m_binding.addChoice(m_rdoComplex, m_rdoSimple, QStringLiteral("Complex"));
+    m_binding.addWholeNumber(m_ntmskRentDueDay, QStringLiteral("RentDueDay"));
+    m_binding.addWholeNumber(m_ntmskGracePeriod, QStringLiteral("GracePeriodDays"));
+    m_binding.add(m_ntmskLateFee, QStringLiteral("LateFee"));
+    m_binding.add(m_ntmskDailyLateFee, QStringLiteral("DailyLateFee"));
+    for (const auto& [box, field] : std::as_const(m_utilities))
+        m_binding.add(box, field);
+    m_binding.addChoice(m_rdoTenant, m_rdoLandlord, QStringLiteral("UtilitiesTenant"));
+    m_binding.add(m_ntmskDeposit, QStringLiteral("DepositPaid"));
+    m_binding.add(m_dtpDepositDate, QStringLiteral("DepositPaidDate"));
+    m_binding.add(m_txtCheckNumber, QStringLiteral("DepositCheckNumber"));
 }
 
 // ---------------------------------------------------------------------------
@@ -348,11 +376,11 @@ void TfrmEditContract::fillProperties() {
     m_filling = true;
     if (!m_properties.isOpen())
         m_properties.open();
-    cboProperty->clear();
+    m_cboProperty->clear();
     for (int row = 0; row < m_properties.rowCount(); ++row)
-        cboProperty->addItem(m_properties.value(row, QStringLiteral("Name")).toString(),
-                             m_properties.value(row, QStringLiteral("BuildingID")));
-    cboProperty->setCurrentIndex(m_properties.currentRow());
+        m_cboProperty->addItem(m_properties.value(row, QStringLiteral("Name")).toString(),
+                               m_properties.value(row, QStringLiteral("BuildingID")));
+    m_cboProperty->setCurrentIndex(m_properties.currentRow());
     m_filling = false;
     fillUnits();
     applyGraceMinimum();
@@ -362,34 +390,34 @@ void TfrmEditContract::fillUnits() {
     m_filling = true;
     if (!m_units.isOpen() && m_properties.isOpen())
         m_units.open();
-    cboUnit->clear();
+    m_cboUnit->clear();
     for (int row = 0; row < m_units.rowCount(); ++row)
-        cboUnit->addItem(m_units.value(row, QStringLiteral("Name")).toString(),
-                         m_units.value(row, QStringLiteral("UnitID")));
-    cboUnit->setCurrentIndex(m_units.currentRow());
+        m_cboUnit->addItem(m_units.value(row, QStringLiteral("Name")).toString(),
+                           m_units.value(row, QStringLiteral("UnitID")));
+    m_cboUnit->setCurrentIndex(m_units.currentRow());
     m_filling = false;
-    m_unit = ContractUnit::load(cboUnit->currentData().toLongLong());
+    m_unit = ContractUnit::load(m_cboUnit->currentData().toLongLong());
     fillBedrooms();
 }
 
 void TfrmEditContract::fillBedrooms() {
     m_filling = true;
-    cboBedroom->clear();
+    m_cboBedroom->clear();
     m_bedroomTypes.clear();
     for (const ContractUnit::Bedroom& bedroom : m_unit.bedrooms()) {
-        cboBedroom->addItem(bedroom.text);
+        m_cboBedroom->addItem(bedroom.text);
         m_bedroomTypes << bedroom.type;
     }
-    cboBedroom->setCurrentIndex(m_bedroomTypes.isEmpty() ? -1 : 0);
+    m_cboBedroom->setCurrentIndex(m_bedroomTypes.isEmpty() ? -1 : 0);
     m_filling = false;
     // Without bedrooms the drop-down gives way to the link to the rentals window.
     const bool none = m_bedroomTypes.isEmpty() && m_unit.unitId != 0;
-    cboBedroom->setVisible(!none);
-    lblNoBedrooms->setVisible(none);
+    m_cboBedroom->setVisible(!none);
+    m_lblNoBedrooms->setVisible(none);
 }
 
 int TfrmEditContract::chosenBedroomType() const {
-    const int index = cboBedroom->currentIndex();
+    const int index = m_cboBedroom->currentIndex();
     return index >= 0 && index < m_bedroomTypes.size() ? m_bedroomTypes[index] : 0;
 }
 
@@ -397,49 +425,46 @@ void TfrmEditContract::applyUnitDefaults() {
     if (m_mode != Mode::New || m_unit.unitId == 0)
         return;
     const int type = chosenBedroomType();
-    ntmskSSRent->setMoneyValue(m_unit.ssRent(type));
-    ntmskFWRent->setMoneyValue(m_unit.fwRent(type));
-    chkGas->setChecked(m_unit.gas);
-    chkElectricity->setChecked(m_unit.electricity);
-    chkWater->setChecked(m_unit.water);
-    chkGarbage->setChecked(m_unit.garbage);
-    chkSewer->setChecked(m_unit.sewer);
-    chkTelephone->setChecked(m_unit.telephone);
-    chkInternet->setChecked(m_unit.internet);
-    chkCable->setChecked(m_unit.cable);
-    (m_unit.utilitiesTenant ? rdoTenant : rdoLandlord)->setChecked(true);
+    auto flag = [](bool on) { return QVariant(on ? 1 : 0); };
+    m_binding.setValues(QVariantMap{{QStringLiteral("SSRent"), m_unit.ssRent(type).toDb()},
+                                    {QStringLiteral("FWRent"), m_unit.fwRent(type).toDb()},
+                                    {QStringLiteral("Gas"), flag(m_unit.gas)},
+                                    {QStringLiteral("Electricity"), flag(m_unit.electricity)},
+                                    {QStringLiteral("Water"), flag(m_unit.water)},
+                                    {QStringLiteral("Garbage"), flag(m_unit.garbage)},
+                                    {QStringLiteral("Sewer"), flag(m_unit.sewer)},
+                                    {QStringLiteral("Telephone"), flag(m_unit.telephone)},
+                                    {QStringLiteral("Internet"), flag(m_unit.internet)},
+                                    {QStringLiteral("Cable"), flag(m_unit.cable)},
+                                    {QStringLiteral("UtilitiesTenant"), flag(m_unit.utilitiesTenant)}});
 }
 
 // Family contracts may have no grace period; all others have at least five days.
 void TfrmEditContract::applyGraceMinimum() {
     const bool family = m_properties.flag(QStringLiteral("FamilyContract"));
-    ntmskGracePeriod->setMinimumValue(family ? 0 : 5);
+    m_ntmskGracePeriod->setMinimumValue(family ? 0 : 5);
 }
 
 void TfrmEditContract::cboPropertyChange() {
     if (m_filling)
         return;
-    try {
-        m_properties.setCurrentRow(cboProperty->currentIndex());
+    DbAction::run([&] {
+        m_properties.setCurrentRow(m_cboProperty->currentIndex());
         fillUnits();
         applyGraceMinimum();
         applyUnitDefaults();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
 }
 
 void TfrmEditContract::cboUnitChange() {
     if (m_filling)
         return;
-    try {
-        m_units.setCurrentRow(cboUnit->currentIndex());
-        m_unit = ContractUnit::load(cboUnit->currentData().toLongLong());
+    DbAction::run([&] {
+        m_units.setCurrentRow(m_cboUnit->currentIndex());
+        m_unit = ContractUnit::load(m_cboUnit->currentData().toLongLong());
         fillBedrooms();
         applyUnitDefaults();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
 }
 
 void TfrmEditContract::cboBedroomChange() {
@@ -449,48 +474,34 @@ void TfrmEditContract::cboBedroomChange() {
 }
 
 void TfrmEditContract::selectProperty(qint64 buildingId) {
-    const int index = cboProperty->findData(buildingId);
-    if (index != cboProperty->currentIndex())
-        cboProperty->setCurrentIndex(index);
+    const int index = m_cboProperty->findData(buildingId);
+    if (index != m_cboProperty->currentIndex())
+        m_cboProperty->setCurrentIndex(index);
     else if (index < 0)
         fillUnits();
 }
 
 void TfrmEditContract::selectUnit(qint64 unitId) {
-    const int index = cboUnit->findData(unitId);
-    if (index >= 0 && index != cboUnit->currentIndex())
-        cboUnit->setCurrentIndex(index);
+    const int index = m_cboUnit->findData(unitId);
+    if (index >= 0 && index != m_cboUnit->currentIndex())
+        m_cboUnit->setCurrentIndex(index);
 }
 
 // "bedrooms": the rentals window on this property and unit, where bedrooms are entered.
 void TfrmEditContract::lblNoBedroomsLinkClick() {
-    const qint64 buildingId = cboProperty->currentData().toLongLong();
-    const qint64 unitId = cboUnit->currentData().toLongLong();
-    TfrmUnit* rentals = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if ((rentals = qobject_cast<TfrmUnit*>(window)))
-            break;
-    std::unique_ptr<TfrmUnit> ownRentals;
-    if (!rentals && TfrmData::instance()) {
-        ownRentals = std::make_unique<TfrmUnit>(*TfrmData::instance());
-        rentals = ownRentals.get();
-    }
-    if (!rentals)
-        return;
-    rentals->requestPositionOnUnit();
-    platform().showModal(rentals);
-    try {
+    const qint64 buildingId = m_cboProperty->currentData().toLongLong();
+    const qint64 unitId = m_cboUnit->currentData().toLongLong();
+    emit rentalsWindowRequested();
+    DbAction::run([&] {
         // The rentals window may have changed the units: take them again.
         m_properties.refresh();
         fillProperties();
         selectProperty(buildingId);
         selectUnit(unitId);
-        m_unit = ContractUnit::load(cboUnit->currentData().toLongLong());
+        m_unit = ContractUnit::load(m_cboUnit->currentData().toLongLong());
         fillBedrooms();
         applyUnitDefaults();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -500,28 +511,19 @@ void TfrmEditContract::prepareNew(const QDate& programStart) {
     const QDate today = CurrentDate();
     m_contractId = 0;
     m_pendingComment.clear();
-    dtpContractDate->setDate(today);
-    chkForSale->setChecked(false);
     if (m_properties.currentRow() < 0 && m_properties.first())
         fillProperties();
-    if (cboBedroom->count() > 0)
-        cboBedroom->setCurrentIndex(0);
-    chkParking->setChecked(false);
+    if (m_cboBedroom->count() > 0)
+        m_cboBedroom->setCurrentIndex(0);
 
     const QDate nextMonth = QDate(programStart.year(), programStart.month(), 1).addMonths(1);
-    const QDate begin(nextMonth.year(), nextMonth.month(),
-                      qMin(programSettings().RentBeginDay, nextMonth.daysInMonth()));
-    dtpBeginDate->setDate(begin);
-    dtpEndDate->setDate(begin.addYears(1).addDays(-1));
-
-    ntmskRentDueDay->setNumericValue(1);
-    ntmskGracePeriod->setNumericValue(5);
-    ntmskLateFee->setMoneyValue(Money());
-    ntmskDailyLateFee->setMoneyValue(Money());
-    ntmskDeposit->setMoneyValue(Money());
-    txtCheckNumber->clear();
-    dtpDepositDate->setDate(today);
-    rdoSimple->setChecked(true);
+    ContractRecord fresh;
+    fresh.contractDate = today;
+    fresh.beginDate = QDate(nextMonth.year(), nextMonth.month(),
+                            qMin(programSettings().RentBeginDay, nextMonth.daysInMonth()));
+    fresh.endDate = fresh.beginDate.addYears(1).addDays(-1);
+    fresh.depositPaidDate = today;
+    m_binding.load(fresh.toFields());
     rdoRentClick();
     // Rows left behind by a contract that was never saved do not belong to this one.
     ContractSchedule::removeUnassignedRows();
@@ -532,70 +534,26 @@ void TfrmEditContract::prepareNew(const QDate& programStart) {
 void TfrmEditContract::loadContract(qint64 contractId, const ContractRecord& r) {
     m_contractId = contractId;
     m_pendingComment = r.forSaleComment;
-    dtpContractDate->setDate(r.contractDate.isValid() ? r.contractDate : CurrentDate());
-    chkForSale->setChecked(r.forSale);
     selectProperty(r.buildingId);
     selectUnit(r.unitId);
     const int bedroom = m_bedroomTypes.indexOf(r.bedroomType);
     if (bedroom >= 0)
-        cboBedroom->setCurrentIndex(bedroom);
-    chkParking->setChecked(r.provideOffStreetParking);
-    dtpBeginDate->setDate(r.beginDate);
-    dtpEndDate->setDate(r.endDate);
-    ntmskSSRent->setMoneyValue(r.ssRent);
-    ntmskFWRent->setMoneyValue(r.fwRent);
-    ntmskRentDueDay->setNumericValue(r.rentDueDay);
-    ntmskGracePeriod->setNumericValue(r.gracePeriodDays);
-    ntmskLateFee->setMoneyValue(r.lateFee);
-    ntmskDailyLateFee->setMoneyValue(r.dailyLateFee);
-    chkGas->setChecked(r.gas);
-    chkElectricity->setChecked(r.electricity);
-    chkWater->setChecked(r.water);
-    chkGarbage->setChecked(r.garbage);
-    chkSewer->setChecked(r.sewer);
-    chkTelephone->setChecked(r.telephone);
-    chkInternet->setChecked(r.internet);
-    chkCable->setChecked(r.cable);
-    (r.utilitiesTenant ? rdoTenant : rdoLandlord)->setChecked(true);
-    ntmskDeposit->setMoneyValue(r.depositPaid);
-    txtCheckNumber->setText(r.depositCheckNumber);
-    dtpDepositDate->setDate(r.depositPaidDate.isValid() ? r.depositPaidDate : r.beginDate);
-    (r.complex ? rdoComplex : rdoSimple)->setChecked(true);
+        m_cboBedroom->setCurrentIndex(bedroom);
+    m_binding.load(r.toFields());
+    // An empty contract date shows today, an empty deposit date the begin date.
+    m_dtpContractDate->setDate(r.contractDate.isValid() ? r.contractDate : CurrentDate());
+    m_dtpDepositDate->setDate(r.depositPaidDate.isValid() ? r.depositPaidDate : r.beginDate);
     rdoRentClick();
     m_scheduleAtOpen = ContractSchedule::rows(contractId);
     loadSchedule();
 }
 
 ContractRecord TfrmEditContract::record() const {
-    ContractRecord r;
-    r.contractDate = dtpContractDate->date();
-    r.forSale = chkForSale->isChecked();
+    ContractRecord r = ContractRecord::fromFields(m_binding.values());
     r.forSaleComment = m_pendingComment;
-    r.buildingId = cboProperty->currentData().toLongLong();
-    r.unitId = cboUnit->currentData().toLongLong();
+    r.buildingId = m_cboProperty->currentData().toLongLong();
+    r.unitId = m_cboUnit->currentData().toLongLong();
     r.bedroomType = chosenBedroomType();
-    r.provideOffStreetParking = chkParking->isChecked();
-    r.beginDate = dtpBeginDate->date();
-    r.endDate = dtpEndDate->date();
-    r.ssRent = ntmskSSRent->moneyValue();
-    r.fwRent = ntmskFWRent->moneyValue();
-    r.complex = rdoComplex->isChecked();
-    r.rentDueDay = qRound(ntmskRentDueDay->numericValue());
-    r.gracePeriodDays = qRound(ntmskGracePeriod->numericValue());
-    r.lateFee = ntmskLateFee->moneyValue();
-    r.dailyLateFee = ntmskDailyLateFee->moneyValue();
-    r.gas = chkGas->isChecked();
-    r.electricity = chkElectricity->isChecked();
-    r.water = chkWater->isChecked();
-    r.garbage = chkGarbage->isChecked();
-    r.sewer = chkSewer->isChecked();
-    r.telephone = chkTelephone->isChecked();
-    r.internet = chkInternet->isChecked();
-    r.cable = chkCable->isChecked();
-    r.utilitiesTenant = rdoTenant->isChecked();
-    r.depositPaid = ntmskDeposit->moneyValue();
-    r.depositPaidDate = dtpDepositDate->date();
-    r.depositCheckNumber = txtCheckNumber->text();
     return r;
 }
 
@@ -603,19 +561,19 @@ ContractRecord TfrmEditContract::record() const {
 // Dates, rents and the complex schedule
 
 void TfrmEditContract::dtpEndDateExit() {
-    if (dtpBeginDate->date() >= dtpEndDate->date())
-        dtpBeginDate->setDate(dtpEndDate->date().addDays(-1));
+    if (m_dtpBeginDate->date() >= m_dtpEndDate->date())
+        m_dtpBeginDate->setDate(m_dtpEndDate->date().addDays(-1));
 }
 
 void TfrmEditContract::dtpBeginDateExit() {
-    if (dtpEndDate->date() <= dtpBeginDate->date())
-        dtpEndDate->setDate(dtpBeginDate->date().addDays(1));
+    if (m_dtpEndDate->date() <= m_dtpBeginDate->date())
+        m_dtpEndDate->setDate(m_dtpBeginDate->date().addDays(1));
 }
 
 void TfrmEditContract::rdoRentClick() {
-    const bool complex = rdoComplex->isChecked();
-    pnlComplex->setVisible(complex);
-    pnlRents->setVisible(!complex);
+    const bool complex = m_rdoComplex->isChecked();
+    m_pnlComplex->setVisible(complex);
+    m_pnlRents->setVisible(!complex);
 }
 
 qint64 TfrmEditContract::scheduleContractId() const {
@@ -625,14 +583,14 @@ qint64 TfrmEditContract::scheduleContractId() const {
 void TfrmEditContract::loadSchedule() {
     m_filling = true;
     const QList<ContractSchedule::Row> rows = ContractSchedule::rows(scheduleContractId());
-    grdComplexRent->setRowCount(int(rows.size()));
+    m_grdComplexRent->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         auto* due = new QTableWidgetItem(Regional::formatShortDate(rows[row].dueDate));
         due->setData(Qt::UserRole, rows[row].rowId);
-        auto* rent = new QTableWidgetItem(rows[row].rentAmount.toNumberString());
+        auto* rent = new QTableWidgetItem(MoneyDisplay::text(rows[row].rentAmount));
         rent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grdComplexRent->setItem(row, 0, due);
-        grdComplexRent->setItem(row, 1, rent);
+        m_grdComplexRent->setItem(row, 0, due);
+        m_grdComplexRent->setItem(row, 1, rent);
     }
     m_filling = false;
 }
@@ -640,11 +598,11 @@ void TfrmEditContract::loadSchedule() {
 void TfrmEditContract::scheduleItemChanged(int row, int column) {
     if (m_filling)
         return;
-    QTableWidgetItem* due = grdComplexRent->item(row, 0);
-    QTableWidgetItem* rent = grdComplexRent->item(row, 1);
+    QTableWidgetItem* due = m_grdComplexRent->item(row, 0);
+    QTableWidgetItem* rent = m_grdComplexRent->item(row, 1);
     if (!due || !rent)
         return;
-    try {
+    DbAction::run([&] {
         const QDate dueDate = Regional::parseShortDate(due->text());
         const std::optional<Money> amount = Money::parse(rent->text());
         // Text that is no date or no amount is not stored; the grid shows the row as it was.
@@ -652,33 +610,27 @@ void TfrmEditContract::scheduleItemChanged(int row, int column) {
             ContractSchedule::updateRow(due->data(Qt::UserRole).toLongLong(), dueDate, *amount);
         Q_UNUSED(column);
         loadSchedule();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
 }
 
 void TfrmEditContract::btnInsertRentClick() {
-    try {
+    DbAction::run([&] {
         const QList<ContractSchedule::Row> rows = ContractSchedule::rows(scheduleContractId());
-        const QDate due = rows.isEmpty() ? dtpBeginDate->date() : rows.last().dueDate.addMonths(1);
+        const QDate due = rows.isEmpty() ? m_dtpBeginDate->date() : rows.last().dueDate.addMonths(1);
         ContractSchedule::addRow(scheduleContractId(), due, Money());
         loadSchedule();
-        grdComplexRent->setCurrentCell(grdComplexRent->rowCount() - 1, 1);
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+        m_grdComplexRent->setCurrentCell(m_grdComplexRent->rowCount() - 1, 1);
+    });
 }
 
 void TfrmEditContract::btnDeleteRentClick() {
-    const int row = grdComplexRent->currentRow();
-    if (row < 0 || !grdComplexRent->item(row, 0))
+    const int row = m_grdComplexRent->currentRow();
+    if (row < 0 || !m_grdComplexRent->item(row, 0))
         return;
-    try {
-        ContractSchedule::removeRow(grdComplexRent->item(row, 0)->data(Qt::UserRole).toLongLong());
+    DbAction::run([&] {
+        ContractSchedule::removeRow(m_grdComplexRent->item(row, 0)->data(Qt::UserRole).toLongLong());
         loadSchedule();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -699,19 +651,18 @@ void TfrmEditContract::showChart(const ContractChartInput& input) {
     setWindowOpacity(opacity);
 }
 
-void TfrmEditContract::btnOKClick() {
-    const ContractRecord r = record();
+bool TfrmEditContract::passesChecks(const ContractRecord& r) {
     ContractProposal proposal;
     proposal.tenantId = m_tenantId;
     proposal.tenantName = m_tenantName;
     proposal.excludedContract = m_mode == Mode::New ? 0 : m_contractId;
     proposal.buildingId = r.buildingId;
     proposal.unitId = r.unitId;
-    proposal.bedroomChosen = m_bedroomTypes.isEmpty() || cboBedroom->currentIndex() >= 0;
+    proposal.bedroomChosen = m_bedroomTypes.isEmpty() || m_cboBedroom->currentIndex() >= 0;
     proposal.bedroomType = r.bedroomType;
-    proposal.bedroomText = cboBedroom->currentText();
-    proposal.propertyName = cboProperty->currentText();
-    proposal.unitName = cboUnit->currentText();
+    proposal.bedroomText = m_cboBedroom->currentText();
+    proposal.propertyName = m_cboProperty->currentText();
+    proposal.unitName = m_cboUnit->currentText();
     proposal.begin = r.beginDate;
     proposal.end = r.endDate;
 
@@ -721,51 +672,57 @@ void TfrmEditContract::btnOKClick() {
     chart.showProposed = true;
     chart.proposedBegin = r.beginDate;
     chart.proposedEnd = r.endDate;
-    try {
-        const ContractCheck check = ContractCheck::of(proposal);
-        switch (check.outcome) {
-        case ContractCheck::MissingPlace:
-            platform().showInformation(check.message);
-            return;
-        case ContractCheck::TenantClash:
-            if (platform().ask(Platform::Icon::Warning, check.message, Platform::Yes | Platform::No) ==
-                Platform::Yes) {
-                chart.mode = ContractChartInput::Mode::Tenant;
-                chart.tenantId = m_tenantId;
-                showChart(chart);
-            }
-            return;
-        case ContractCheck::UnitFull:
-            if (platform().ask(Platform::Icon::Warning, check.message, Platform::Yes | Platform::No) !=
-                Platform::No) {
-                chart.mode = ContractChartInput::Mode::Unit;
-                chart.unitId = r.unitId;
-                chart.unitCaption = proposal.propertyName + QStringLiteral(": ") + proposal.unitName;
-                chart.bedCount = m_unit.numberOfSpaces;
-                showChart(chart);
-            }
-            return;
-        case ContractCheck::Accepted:
-            break;
+    const ContractCheck check = ContractCheck::of(proposal);
+    switch (check.outcome) {
+    case ContractCheck::MissingPlace:
+        platform().showInformation(check.message);
+        return false;
+    case ContractCheck::TenantClash:
+        if (platform().ask(Platform::Icon::Warning, check.message, Platform::Yes | Platform::No) ==
+            Platform::Yes) {
+            chart.mode = ContractChartInput::Mode::Tenant;
+            chart.tenantId = m_tenantId;
+            showChart(chart);
         }
-        m_contractId = ContractPosting::PostContract(m_contracts, r);
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-        return;
+        return false;
+    case ContractCheck::UnitFull:
+        if (platform().ask(Platform::Icon::Warning, check.message, Platform::Yes | Platform::No) !=
+            Platform::No) {
+            chart.mode = ContractChartInput::Mode::Unit;
+            chart.unitId = r.unitId;
+            chart.unitCaption = proposal.propertyName + QStringLiteral(": ") + proposal.unitName;
+            chart.bedCount = m_unit.numberOfSpaces;
+            showChart(chart);
+        }
+        return false;
+    case ContractCheck::Accepted:
+        break;
     }
+    return true;
+}
+
+void TfrmEditContract::btnOKClick() {
+    const ContractRecord r = record();
+    bool written = false;
+    DbAction::run([&] {
+        if (!passesChecks(r))
+            return;
+        m_contractId = ContractPosting::PostContract(m_contracts, r);
+        written = true;
+    });
+    if (!written)
+        return;
     m_saved = true;
     MainOperations::PlayPostSound();
     accept();
 }
 
 void TfrmEditContract::done(int result) {
-    try {
+    DbAction::run([&] {
         // The schedule grid writes at once; a cancelled edit leaves the schedule as it was.
         if (!m_saved && m_contractId != 0)
             ContractSchedule::restoreRows(m_contractId, m_scheduleAtOpen);
         ContractSchedule::removeUnassignedRows();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
     QDialog::done(result);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/field_binding.h"
 #include "contracts/contract_record.h"
 #include "contracts/contract_schedule.h"
 #include "contracts/contract_unit.h"
@@ -25,7 +26,8 @@ struct ContractChartInput;
 // "&OK" the editor checks the place, the tenant's other contracts and the
 // free beds, and posts the row with its complex rent schedule (PostContract).
 // The caller cancels the row when saved() is false. Every close deletes the
-// schedule rows of a contract that was never saved.
+// schedule rows of a contract that was never saved. Its controls carry the
+// object names of the contract's fields (dtpBeginDate, ntmskSSRent, ...).
 class TfrmEditContract : public QDialog {
     Q_OBJECT
 public:
@@ -53,7 +55,37 @@ public:
     QList<int> bedroomTypes() const { return m_bedroomTypes; }
     int chosenBedroomType() const;
 
-    // Handlers.
+    void done(int result) override;
+
+signals:
+    // The "bedrooms" link of a unit without bedrooms: the rentals window is to
+    // be shown on the chosen property and unit, where bedrooms are entered.
+    // The editor reads the units again when it returns.
+    void rentalsWindowRequested();
+
+private:
+    void buildLayout();
+    QWidget* buildGeneral();
+    QWidget* buildAccommodations();
+    QWidget* buildTerm();
+    QWidget* buildLateFees();
+    QWidget* buildUtilities();
+    QWidget* buildDeposit();
+    void bindFields();
+    void fillProperties();
+    void fillUnits();
+    void fillBedrooms();
+    void applyUnitDefaults();
+    void applyGraceMinimum();
+    void selectProperty(qint64 buildingId);
+    void selectUnit(qint64 unitId);
+    void loadSchedule();
+    void scheduleItemChanged(int row, int column);
+    void showChart(const ContractChartInput& input);
+    // The checks of "&OK"; false when the contract is not to be written.
+    bool passesChecks(const ContractRecord& record);
+    qint64 scheduleContractId() const;
+
     void btnOKClick();
     void btnCommentClick();
     void cboPropertyChange();
@@ -65,68 +97,6 @@ public:
     void btnInsertRentClick();
     void btnDeleteRentClick();
     void lblNoBedroomsLinkClick();
-
-    void done(int result) override;
-
-    QDateEdit* dtpContractDate;
-    QToolButton* btnComment;
-    QCheckBox* chkForSale;
-    QComboBox* cboProperty;
-    QComboBox* cboUnit;
-    QComboBox* cboBedroom;
-    QLabel* lblNoBedrooms;
-    QCheckBox* chkParking;
-    QDateEdit* dtpBeginDate;
-    QDateEdit* dtpEndDate;
-    QToolButton* spdbtnCalendar;
-    TVornMask* ntmskRentDueDay;
-    TVornMask* ntmskSSRent;
-    TVornMask* ntmskFWRent;
-    QRadioButton* rdoSimple;
-    QRadioButton* rdoComplex;
-    QWidget* pnlRents;
-    QWidget* pnlComplex;
-    QTableWidget* grdComplexRent;
-    QPushButton* btnInsertRent;
-    QPushButton* btnDeleteRent;
-    TVornMask* ntmskGracePeriod;
-    TVornMask* ntmskLateFee;
-    TVornMask* ntmskDailyLateFee;
-    QCheckBox* chkGas;
-    QCheckBox* chkElectricity;
-    QCheckBox* chkGarbage;
-    QCheckBox* chkWater;
-    QCheckBox* chkSewer;
-    QCheckBox* chkTelephone;
-    QCheckBox* chkInternet;
-    QCheckBox* chkCable;
-    QRadioButton* rdoLandlord;
-    QRadioButton* rdoTenant;
-    TVornMask* ntmskDeposit;
-    QDateEdit* dtpDepositDate;
-    QLineEdit* txtCheckNumber;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
-
-private:
-    void buildLayout();
-    QWidget* buildGeneral();
-    QWidget* buildAccommodations();
-    QWidget* buildTerm();
-    QWidget* buildLateFees();
-    QWidget* buildUtilities();
-    QWidget* buildDeposit();
-    void fillProperties();
-    void fillUnits();
-    void fillBedrooms();
-    void applyUnitDefaults();
-    void applyGraceMinimum();
-    void selectProperty(qint64 buildingId);
-    void selectUnit(qint64 unitId);
-    void loadSchedule();
-    void scheduleItemChanged(int row, int column);
-    void showChart(const ContractChartInput& input);
-    qint64 scheduleContractId() const;
 
     Mode m_mode;
     TableCursor& m_contracts;
@@ -142,4 +112,35 @@ private:
     // The schedule of the contract being edited as it was when the editor opened.
     QList<ContractSchedule::Row> m_scheduleAtOpen;
     bool m_filling = false;
+    // The controls of the contract's plain fields, by field name.
+    FieldBinding m_binding;
+
+    QDateEdit* m_dtpContractDate;
+    QToolButton* m_btnComment;
+    QCheckBox* m_chkForSale;
+    QComboBox* m_cboProperty;
+    QComboBox* m_cboUnit;
+    QComboBox* m_cboBedroom;
+    QLabel* m_lblNoBedrooms;
+    QCheckBox* m_chkParking;
+    QDateEdit* m_dtpBeginDate;
+    QDateEdit* m_dtpEndDate;
+    QToolButton* m_spdbtnCalendar;
+    TVornMask* m_ntmskRentDueDay;
+    TVornMask* m_ntmskSSRent;
+    TVornMask* m_ntmskFWRent;
+    QRadioButton* m_rdoSimple;
+    QRadioButton* m_rdoComplex;
+    QWidget* m_pnlRents;
+    QWidget* m_pnlComplex;
+    QTableWidget* m_grdComplexRent;
+    TVornMask* m_ntmskGracePeriod;
+    TVornMask* m_ntmskLateFee;
+    TVornMask* m_ntmskDailyLateFee;
+    QList<QPair<QCheckBox*, QString>> m_utilities;
+    QRadioButton* m_rdoLandlord;
+    QRadioButton* m_rdoTenant;
+    TVornMask* m_ntmskDeposit;
+    QDateEdit* m_dtpDepositDate;
+    QLineEdit* m_txtCheckNumber;
 };

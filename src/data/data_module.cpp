@@ -2,6 +2,7 @@
 
 #include "data/connections.h"
 #include "data/sql.h"
+#include "data/vacancy_status.h"
 
 namespace {
 TfrmData* g_instance = nullptr;
@@ -184,10 +185,7 @@ void TfrmData::AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int
 }
 
 void TfrmData::SetVacancyUpdateNeeded(bool flag) {
-    Sql::exec(
-        Connections::main(),
-        QStringLiteral("UPDATE Vacancy SET NeedUpdate = ? WHERE rowid = (SELECT MIN(rowid) FROM Vacancy)"),
-        {flag ? 1 : 0});
+    VacancyStatus::setUpdateNeeded(Connections::main(), flag);
 }
 
 bool TfrmData::GetVacancyUpdateNeeded() const {

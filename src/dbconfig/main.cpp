@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "common/command_line.h"
 #include "data/data_root.h"
 #include "dbconfig/database_connections_window.h"
 #include "platform/desktop_platform_ui.h"

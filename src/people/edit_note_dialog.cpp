@@ -1,6 +1,7 @@
 #include "people/edit_note_dialog.h"
 
-#include "common/regional.h"
+#include "common/widgets/date_field.h"
+#include "common/widgets/db_action.h"
 #include "data/db_error.h"
 #include "data/table_cursor.h"
 #include "people/tenant_notes.h"
@@ -19,10 +20,8 @@ TfrmEditNote::TfrmEditNote(TableCursor& notes, QWidget* parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Edit Note"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    dtpDate = new QDateEdit(this);
+    dtpDate = new DateField(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(Regional::shortDateFormat());
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtDetails = new QPlainTextEdit(this);
@@ -62,14 +61,13 @@ void TfrmEditNote::showEvent(QShowEvent* event) {
 }
 
 void TfrmEditNote::btnOKClick() {
-    try {
-        TenantNotes::writeNote(m_notes, m_noteId, dtpDate->date(), txtSubject->text(),
-                               txtDetails->toPlainText());
-    } catch (const DbError& failure) {
-        m_notes.cancel();
-        platform().showError(failure.message());
+    if (!DbAction::run(
+            [&] {
+                TenantNotes::writeNote(m_notes, m_noteId, dtpDate->date(), txtSubject->text(),
+                                       txtDetails->toPlainText());
+            },
+            [&] { m_notes.cancel(); }))
         return;
-    }
     m_saved = true;
     accept();
 }

@@ -1,7 +1,8 @@
 #include "people/landlord_window.h"
 
+#include "common/widgets/address_block.h"
+#include "common/widgets/db_action.h"
 #include "data/data_module.h"
-#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "people/landlord_role.h"
 #include "people/management_agreement_window.h"
@@ -21,12 +22,6 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-const QStringList TfrmLandlord::ManagerFields = {QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
-                                                 QStringLiteral("LastName"),  QStringLiteral("PhoneNumber"),
-                                                 QStringLiteral("Address1"),  QStringLiteral("Address2"),
-                                                 QStringLiteral("City"),      QStringLiteral("State"),
-                                                 QStringLiteral("Zip"),       QStringLiteral("EMail")};
 
 namespace {
 const QString LandlordID = QStringLiteral("LandlordID");
@@ -105,11 +100,10 @@ QWidget* TfrmLandlord::buildOwners() {
     return group;
 }
 
-QLineEdit* TfrmLandlord::addManagerField(const QString& field) {
-    auto* edit = new QLineEdit(this);
+QLineEdit* TfrmLandlord::addManagerField(const QString& field, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("txt") + field);
-    m_managerFields.insert(field, edit);
-    connect(edit, &QLineEdit::editingFinished, this, &TfrmLandlord::postManager);
+    m_manager.add(edit, field);
     return edit;
 }
 
@@ -117,23 +111,16 @@ QWidget* TfrmLandlord::buildManager() {
     auto* group = new QGroupBox(QStringLiteral("Manager"), this);
     group->setObjectName(QStringLiteral("grpManager"));
     auto* form = new QFormLayout;
-    const QStringList labels = {QStringLiteral("First Name"), QStringLiteral("Middle Name"),
-                                QStringLiteral("Last Name"),  QStringLiteral("Phone Number"),
-                                QStringLiteral("Address"),    QStringLiteral("Line 2")};
-    for (int index = 0; index < labels.size(); ++index)
-        form->addRow(labels[index], addManagerField(ManagerFields[index]));
-    auto* cityRow = new QHBoxLayout;
-    cityRow->addWidget(addManagerField(QStringLiteral("City")), 3);
-    cityRow->addWidget(new QLabel(QStringLiteral("State"), group));
-    QLineEdit* state = addManagerField(QStringLiteral("State"));
-    state->setMaximumWidth(50);
-    cityRow->addWidget(state);
-    cityRow->addWidget(new QLabel(QStringLiteral("Zip"), group));
-    QLineEdit* zip = addManagerField(QStringLiteral("Zip"));
-    zip->setMaximumWidth(90);
-    cityRow->addWidget(zip);
-    form->addRow(QStringLiteral("City"), cityRow);
-    form->addRow(QStringLiteral("E-Mail"), addManagerField(QStringLiteral("EMail")));
+    form->addRow(QStringLiteral("First Name"), addManagerField(QStringLiteral("FirstName"), group));
+    form->addRow(QStringLiteral("Middle Name"), addManagerField(QStringLiteral("MiddleName"), group));
+    form->addRow(QStringLiteral("Last Name"), addManagerField(QStringLiteral("LastName"), group));
+    form->addRow(QStringLiteral("Phone Number"), addManagerField(QStringLiteral("PhoneNumber"), group));
+    const AddressBlock address(group, QStringLiteral("Address1"), QStringLiteral("Address2"));
+    address.addRows(form);
+    address.bind(m_manager);
+    form->addRow(QStringLiteral("E-Mail"), addManagerField(QStringLiteral("EMail"), group));
+    // What is typed is saved field by field as the user moves on.
+    m_manager.onEditingFinished(this, [this] { postManager(); });
 
     m_rdoManagerOnly = new QRadioButton(QStringLiteral("Manager only"), group);
     m_rdoManagerOnly->setObjectName(QStringLiteral("rdoManagerOnly"));
@@ -171,45 +158,30 @@ void TfrmLandlord::FormActivate() {
 
 void TfrmLandlord::showManager() {
     const TableCursor& manager = *m_data.sqlManager;
-    for (const QString& field : ManagerFields) {
-        QLineEdit* edit = m_managerFields.value(field);
-        const QString stored = manager.isEmpty() ? QString() : manager.text(field);
-        if (edit->text() != stored)
-            edit->setText(stored);
-    }
-}
-
-QStringList TfrmLandlord::changedManagerFields() const {
-    const TableCursor& manager = *m_data.sqlManager;
-    QStringList changed;
-    for (const QString& field : ManagerFields) {
-        const QString stored = manager.isEmpty() ? QString() : manager.text(field);
-        if (m_managerFields.value(field)->text() != stored)
-            changed << field;
-    }
-    return changed;
+    if (manager.isEmpty())
+        m_manager.clear();
+    else
+        m_manager.load(manager);
 }
 
 void TfrmLandlord::postManager() {
-    const QStringList changed = changedManagerFields();
+    TableCursor& manager = *m_data.sqlManager;
+    const QStringList changed = m_manager.changedFields(manager);
     if (changed.isEmpty())
         return;
-    TableCursor& manager = *m_data.sqlManager;
-    try {
-        // The first thing typed for a missing manager starts the row.
-        if (manager.isEmpty()) {
-            manager.append();
-            manager.setField(TypeCode, m_rdoOwnerManager->isChecked() ? LandlordRole::OwnerManager
-                                                                      : LandlordRole::Manager);
-        }
-        for (const QString& field : changed)
-            manager.setField(field, m_managerFields.value(field)->text());
-        manager.post();
-        reopenOwners();
-    } catch (const DbError& failure) {
-        manager.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            // The first thing typed for a missing manager starts the row.
+            if (manager.isEmpty()) {
+                manager.append();
+                manager.setField(TypeCode, m_rdoOwnerManager->isChecked() ? LandlordRole::OwnerManager
+                                                                          : LandlordRole::Manager);
+            }
+            m_manager.store(manager);
+            manager.post();
+            reopenOwners();
+        },
+        [&] { manager.cancel(); });
 }
 
 void TfrmLandlord::rdoRoleClick(int typeCode) {
@@ -217,14 +189,13 @@ void TfrmLandlord::rdoRoleClick(int typeCode) {
     TableCursor& manager = *m_data.sqlManager;
     if (manager.isEmpty())
         return;
-    try {
-        manager.setField(TypeCode, typeCode);
-        manager.post();
-        reopenOwners();
-    } catch (const DbError& failure) {
-        manager.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            manager.setField(TypeCode, typeCode);
+            manager.post();
+            reopenOwners();
+        },
+        [&] { manager.cancel(); });
 }
 
 void TfrmLandlord::reopenOwners() {
@@ -305,16 +276,14 @@ void TfrmLandlord::tlbtnDeleteClick() {
                             QStringLiteral("?  This action cannot be reversed")))
         return;
     const qint64 ownerId = currentOwnerId();
-    try {
+    DbAction::run([&] {
         if (!locateLandlord(ownerId)) {
             platform().showError(QStringLiteral("Selected Landlord (%1) not found.").arg(ownerId));
             return;
         }
         m_data.tblLandlord->remove();
         owners.refresh();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
 }
 
 void TfrmLandlord::tlbtnAgreementClick() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/widgets/field_binding.h"
+
 #include <QDialog>
-#include <QHash>
 
 class DatasetGrid;
 class QAction;
@@ -18,9 +19,6 @@ class TfrmData;
 class TfrmLandlord : public QDialog {
     Q_OBJECT
 public:
-    // The ten manager fields, by their Landlord field names, in screen order.
-    static const QStringList ManagerFields;
-
     explicit TfrmLandlord(TfrmData& data, QWidget* parent = nullptr);
 
     // Posts what is still typed into the manager fields, then closes.
@@ -34,12 +32,10 @@ private:
     QWidget* buildToolBar();
     QWidget* buildOwners();
     QWidget* buildManager();
-    QLineEdit* addManagerField(const QString& field);
+    QLineEdit* addManagerField(const QString& field, QWidget* parent);
 
     void FormActivate();
     void showManager();
-    // The manager fields whose text differs from the manager row.
-    QStringList changedManagerFields() const;
     // Writes every changed manager field and posts the manager row.
     void postManager();
     void rdoRoleClick(int typeCode);
@@ -58,7 +54,8 @@ private:
 
     TfrmData& m_data;
     DatasetGrid* m_grdOwners = nullptr;
-    QHash<QString, QLineEdit*> m_managerFields;
+    // The manager's ten fields, by their Landlord field names.
+    FieldBinding m_manager;
     QRadioButton* m_rdoManagerOnly = nullptr;
     QRadioButton* m_rdoOwnerManager = nullptr;
     QAction* m_contact = nullptr;

@@ -1,6 +1,7 @@
 #include "people/management_agreement_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/db_action.h"
 #include "common/widgets/vorn_mask.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
@@ -82,11 +83,17 @@ void TfrmManagementAgreement::buildLayout() {
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 4, 10, 0);
     body->addLayout(heading);
-    body->addWidget(buildSchedule());
-    body->addWidget(buildIncomeExpenses());
-    body->addWidget(buildFees());
+    // Two columns, so that the window fits an 800 x 600 screen.
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildSchedule());
+    left->addWidget(buildIncomeExpenses());
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(buildFees(), 1);
+    body->addLayout(columns);
     layout->addLayout(body);
-    setFixedWidth(580);
+    setMaximumWidth(790);
 }
 
 QWidget* TfrmManagementAgreement::buildToolBar() {
@@ -127,9 +134,10 @@ QWidget* TfrmManagementAgreement::buildIncomeExpenses() {
     auto* group = new QGroupBox(QStringLiteral("Income/Expenses"), this);
     group->setObjectName(QStringLiteral("grpIncomeExpenses"));
     auto* grid = new QGridLayout(group);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Income and expense items are handled as specified below:"), group), 0, 0,
-        1, 3);
+    auto* intro =
+        new QLabel(QStringLiteral("Income and expense items are handled as specified below:"), group);
+    intro->setWordWrap(true);
+    grid->addWidget(intro, 0, 0, 1, 3);
     grid->addWidget(boldLabel(QStringLiteral("Remitted to Owner"), group), 1, 1, Qt::AlignHCenter);
     grid->addWidget(boldLabel(QStringLiteral("Retained by Manager"), group), 1, 2, Qt::AlignHCenter);
     for (int item = 0; item < Terms::ItemCount; ++item) {
@@ -173,7 +181,8 @@ QWidget* TfrmManagementAgreement::buildFees() {
     auto* intro = new QLabel(
         QStringLiteral("Property owner will be charged the following fees for property management services:"),
         group);
-    grid->addWidget(intro, 0, 0, 1, 2);
+    intro->setWordWrap(true);
+    grid->addWidget(intro, 0, 0, 1, 3);
     QList<std::pair<TVornMask*, QString>> rows;
     for (int fee = 0; fee < Terms::FeeCount; ++fee) {
         m_fees[fee] = addFeeField(QStringLiteral("ntmsk") + Terms::FeeFields[fee], false);
@@ -183,14 +192,17 @@ QWidget* TfrmManagementAgreement::buildFees() {
     rows.append({m_feePerRent, QStringLiteral("of all rent collected")});
     m_feePerOther = addFeeField(QStringLiteral("ntmskFeePerOther"), true);
     rows.append({m_feePerOther, QStringLiteral("of all other amounts (fees, etc.) collected")});
-    int line = 1;
+    // "plus" leads each fee after the first on its own line.
     for (qsizetype row = 0; row < rows.size(); ++row) {
+        const int line = int(row) + 1;
         if (row > 0)
-            grid->addWidget(new QLabel(QStringLiteral("plus"), group), line++, 0, Qt::AlignHCenter);
-        grid->addWidget(rows[row].first, line, 0);
-        grid->addWidget(new QLabel(rows[row].second, group), line++, 1);
+            grid->addWidget(new QLabel(QStringLiteral("plus"), group), line, 0);
+        grid->addWidget(rows[row].first, line, 1);
+        auto* text = new QLabel(rows[row].second, group);
+        text->setWordWrap(true);
+        grid->addWidget(text, line, 2);
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return group;
 }
 
@@ -255,13 +267,12 @@ void TfrmManagementAgreement::storeMonth(const QString& field, int month) {
     TableCursor& owner = *m_data.sqlOwner;
     if (owner.isEmpty())
         return;
-    try {
-        owner.setField(field, month);
-        owner.post();
-    } catch (const DbError& failure) {
-        owner.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            owner.setField(field, month);
+            owner.post();
+        },
+        [&] { owner.cancel(); });
 }
 
 // ---- Income and expense rows ----------------------------------------------------------------
@@ -305,14 +316,13 @@ void TfrmManagementAgreement::saveFlagsAndFees() {
     TableCursor& owner = *m_data.sqlOwner;
     if (owner.isEmpty())
         return;
-    try {
-        owner.edit();
-        shownTerms().writeFlagsAndFees(owner);
-        owner.post();
-    } catch (const DbError&) {
-        owner.cancel();
-        platform().showError(QStringLiteral("Error writing info to database"));
-    }
+    DbAction::run(
+        [&] {
+            owner.edit();
+            shownTerms().writeFlagsAndFees(owner);
+            owner.post();
+        },
+        [&] { owner.cancel(); }, QStringLiteral("Error writing info to database"));
 }
 
 void TfrmManagementAgreement::done(int result) {
@@ -327,6 +337,7 @@ void TfrmManagementAgreement::tlbtnExportClick() {
     m_data.sqlOwnerProperties->refresh();
     const ManagementAgreementDocument document(
         shownTerms(), ManagementAgreementDocument::ownerOf(*m_data.sqlOwner),
-        ManagementAgreementDocument::unitsOf(*m_data.sqlOwnerProperties), ReportValues::managerBlock());
+        ManagementAgreementDocument::unitsOf(*m_data.sqlOwnerProperties),
+        ReportValues::managerBlock(*m_data.sqlManager));
     OutputReport(document.document());
 }

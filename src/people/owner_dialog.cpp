@@ -34,11 +34,7 @@ void TfrmOwner::buildLayout() {
     auto* addressForm = new QFormLayout(address);
     addressForm->addRow(QStringLiteral("Phone Number"),
                         addField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
-    addressForm->addRow(QStringLiteral("Address"),
-                        addField(QStringLiteral("Address1"), QStringLiteral("txtAddress1")));
-    addressForm->addRow(QStringLiteral("Line 2"),
-                        addField(QStringLiteral("Address2"), QStringLiteral("txtAddress2")));
-    addressForm->addRow(QStringLiteral("City"), addCityStateZip(50));
+    addAddressRows(addressForm, QStringLiteral("Address1"), QStringLiteral("Address2"));
     addressForm->addRow(QStringLiteral("E-mail address"),
                         addField(QStringLiteral("EMail"), QStringLiteral("txtEMail")));
 
@@ -55,8 +51,7 @@ void TfrmOwner::writeRecord() {
         landlords.append();
     else
         landlords.edit();
-    for (const QString& field : TextFields)
-        landlords.setField(field, fieldText(field));
+    binding().store(landlords, FieldBinding::Store::All);
     landlords.setField(QStringLiteral("TypeCode"), m_roleCode == 0 ? 2 : m_roleCode);
     if (mode() == Mode::New) {
         landlords.setField(QStringLiteral("SSBeginMonth"), programSettings().DefaultSSBeginMonth);

@@ -1,7 +1,7 @@
 #include "people/person_dialog.h"
 
-#include "data/db_error.h"
-#include "platform/platform.h"
+#include "common/widgets/address_block.h"
+#include "common/widgets/db_action.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,24 +18,18 @@ PersonDialog::PersonDialog(const QString& objectName, const QString& title, QWid
 QLineEdit* PersonDialog::addField(const QString& field, const QString& objectName) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(objectName);
-    m_fields.insert(field, edit);
+    m_binding.add(edit, field);
+    if (field == QLatin1String("FirstName"))
+        m_firstName = edit;
     if (field == QLatin1String("FirstName") || field == QLatin1String("LastName"))
         connect(edit, &QLineEdit::textChanged, this, &PersonDialog::EnableOK);
     return edit;
 }
 
-QHBoxLayout* PersonDialog::addCityStateZip(int stateWidth) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(addField(QStringLiteral("City"), QStringLiteral("txtCity")), 3);
-    row->addWidget(new QLabel(QStringLiteral("State"), this));
-    QLineEdit* state = addField(QStringLiteral("State"), QStringLiteral("txtState"));
-    state->setMaximumWidth(stateWidth);
-    row->addWidget(state);
-    row->addWidget(new QLabel(QStringLiteral("Zip"), this));
-    QLineEdit* zip = addField(QStringLiteral("Zip"), QStringLiteral("txtZip"));
-    zip->setMaximumWidth(90);
-    row->addWidget(zip);
-    return row;
+void PersonDialog::addAddressRows(QFormLayout* form, const QString& line1Field, const QString& line2Field) {
+    const AddressBlock address(this, line1Field, line2Field);
+    address.addRows(form);
+    address.bind(m_binding);
 }
 
 QHBoxLayout* PersonDialog::buildButtonRow() {
@@ -59,26 +53,22 @@ QHBoxLayout* PersonDialog::buildButtonRow() {
 }
 
 void PersonDialog::setFieldText(const QString& field, const QString& text) {
-    if (QLineEdit* edit = m_fields.value(field))
-        edit->setText(text);
+    m_binding.setValue(field, text);
 }
 
 QString PersonDialog::fieldText(const QString& field) const {
-    QLineEdit* edit = m_fields.value(field);
-    return edit ? edit->text() : QString();
+    return m_binding.value(field).toString();
 }
 
 void PersonDialog::clearFields() {
-    for (QLineEdit* edit : std::as_const(m_fields))
-        edit->clear();
+    m_binding.clear();
 }
 
 void PersonDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     EnableOK();
-    QLineEdit* first = m_fields.value(QStringLiteral("FirstName"));
-    first->setFocus();
-    first->selectAll();
+    m_firstName->setFocus();
+    m_firstName->selectAll();
 }
 
 void PersonDialog::EnableOK() {
@@ -90,13 +80,8 @@ void PersonDialog::EnableOK() {
 void PersonDialog::btnOKClick() {
     if (!m_btnOK->isEnabled())
         return;
-    try {
-        writeRecord();
-    } catch (const DbError& failure) {
-        cancelWrite();
-        platform().showError(failure.message());
+    if (!DbAction::run([this] { writeRecord(); }, [this] { cancelWrite(); }))
         return;
-    }
     m_saved = true;
     m_mode = Mode::Edit;
     accept();

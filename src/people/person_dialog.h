@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDialog>
-#include <QHash>
+#include "common/widgets/field_binding.h"
 
+#include <QDialog>
+
+class QFormLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -31,8 +33,11 @@ protected:
 
     // A line edit for a table field; the two names decide whether OK is enabled.
     QLineEdit* addField(const QString& field, const QString& objectName);
-    // City, "State" and "Zip" on one line.
-    QHBoxLayout* addCityStateZip(int stateWidth);
+    // The address rows ("Address", "Line 2", "City" with State and Zip) for
+    // the two address line fields of the table.
+    void addAddressRows(QFormLayout* form, const QString& line1Field, const QString& line2Field);
+    // Every field of the window, by its table field name.
+    const FieldBinding& binding() const { return m_binding; }
     // "* Required Fields", "&OK" and "&Cancel".
     QHBoxLayout* buildButtonRow();
     void EnableOK();
@@ -50,6 +55,7 @@ private:
 
     Mode m_mode = Mode::New;
     bool m_saved = false;
-    QHash<QString, QLineEdit*> m_fields;
+    FieldBinding m_binding;
+    QLineEdit* m_firstName = nullptr;
     QPushButton* m_btnOK = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "people/secondary_contact_window.h"
 
+#include "common/widgets/db_action.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
@@ -134,17 +135,16 @@ void TfrmSecondaryContact::saveOwnerContact() {
     TableCursor& owner = *m_data.sqlOwner;
     if (owner.isEmpty())
         return;
-    try {
-        owner.edit();
-        owner.setField(QStringLiteral("UseSpecificContact"), m_rdoUniqueContact->isChecked() ? 1 : 0);
-        owner.setField(QStringLiteral("ContactName"), m_txtContactName->text());
-        owner.setField(QStringLiteral("ContactAddress"), m_txtContactAddress->text());
-        owner.setField(QStringLiteral("ContactPhone"), m_txtContactPhone->text());
-        owner.post();
-    } catch (const DbError& failure) {
-        owner.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            owner.edit();
+            owner.setField(QStringLiteral("UseSpecificContact"), m_rdoUniqueContact->isChecked() ? 1 : 0);
+            owner.setField(QStringLiteral("ContactName"), m_txtContactName->text());
+            owner.setField(QStringLiteral("ContactAddress"), m_txtContactAddress->text());
+            owner.setField(QStringLiteral("ContactPhone"), m_txtContactPhone->text());
+            owner.post();
+        },
+        [&] { owner.cancel(); });
 }
 
 void TfrmSecondaryContact::done(int result) {

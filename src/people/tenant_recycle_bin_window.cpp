@@ -1,5 +1,6 @@
 #include "people/tenant_recycle_bin_window.h"
 
+#include "common/widgets/db_action.h"
 #include "data/connections.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -75,11 +76,7 @@ bool TfrmTenantRecycleBin::event(QEvent* event) {
 }
 
 void TfrmTenantRecycleBin::FormActivate() {
-    try {
-        m_list->refresh();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    DbAction::run([&] { m_list->refresh(); });
     EnableButtons();
 }
 
@@ -96,16 +93,15 @@ void TfrmTenantRecycleBin::btnRestoreClick() {
     const QString first = m_list->text(QStringLiteral("FirstName"));
     const QString middle = m_list->text(QStringLiteral("MiddleName"));
     const QString last = m_list->text(QStringLiteral("LastName"));
-    try {
-        const bool restored = TenantRecords::restore(tenantId);
-        m_list->refresh();
-        EnableButtons();
-        if (!restored) {
-            platform().showError(TenantRecords::notFoundMessage(tenantId));
-            return;
-        }
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    bool restored = false;
+    if (!DbAction::run([&] {
+            restored = TenantRecords::restore(tenantId);
+            m_list->refresh();
+            EnableButtons();
+        }))
+        return;
+    if (!restored) {
+        platform().showError(TenantRecords::notFoundMessage(tenantId));
         return;
     }
     platform().ask(Platform::Icon::Confirmation, TenantRecords::restoredMessage(first, middle, last),
@@ -121,14 +117,12 @@ void TfrmTenantRecycleBin::btnDeleteClick() {
                                                  m_list->text(QStringLiteral("LastName")));
     if (!platform().confirm(TenantRecords::permanentDeleteQuestion(name)))
         return;
-    try {
-        TenantRecords::deletePermanently(tenantId);
-        m_list->refresh();
-        EnableButtons();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    if (!DbAction::run([&] {
+            TenantRecords::deletePermanently(tenantId);
+            m_list->refresh();
+            EnableButtons();
+        }))
         return;
-    }
     platform().ask(Platform::Icon::Confirmation, TenantRecords::permanentlyDeletedMessage(name),
                    Platform::Ok);
 }

@@ -37,11 +37,7 @@ void TfrmTenant::buildLayout() {
     auto* addressForm = new QFormLayout(address);
     addressForm->addRow(QStringLiteral("Phone"),
                         addField(QStringLiteral("PhoneNumber"), QStringLiteral("txtPhoneNumber")));
-    addressForm->addRow(QStringLiteral("Address"),
-                        addField(QStringLiteral("AddressLine1"), QStringLiteral("txtAddressLine1")));
-    addressForm->addRow(QStringLiteral("Line 2"),
-                        addField(QStringLiteral("AddressLine2"), QStringLiteral("txtAddressLine2")));
-    addressForm->addRow(QStringLiteral("City"), addCityStateZip(60));
+    addAddressRows(addressForm, QStringLiteral("AddressLine1"), QStringLiteral("AddressLine2"));
 
     auto* other = new QGroupBox(QStringLiteral("Other Contact Information"), this);
     other->setObjectName(QStringLiteral("grpOtherContact"));
@@ -82,8 +78,7 @@ void TfrmTenant::writeRecord() {
         }
         m_tenants.edit();
     }
-    for (const QString& field : TenantRecords::TextFields)
-        m_tenants.setField(field, fieldText(field));
+    binding().store(m_tenants, FieldBinding::Store::All);
     m_tenantId = m_tenants.post();
 }
 

@@ -7,6 +7,22 @@ Platform::~Platform() = default;
 
 namespace {
 Platform* g_platform = nullptr;
+
+std::function<void(Platform::PreferencesPage)>& preferencesOpener() {
+    static std::function<void(Platform::PreferencesPage)> opener;
+    return opener;
+}
+} // namespace
+
+void Platform::showPreferences(PreferencesPage page) {
+    // A copy: the window may be closed and replaced while it is shown.
+    const std::function<void(PreferencesPage)> opener = preferencesOpener();
+    if (opener)
+        opener(page);
+}
+
+void setPreferencesOpener(std::function<void(Platform::PreferencesPage)> opener) {
+    preferencesOpener() = std::move(opener);
 }
 
 Platform& platform() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QDialog;
 
 // The one seam between the program and the desktop: message boxes and
@@ -15,6 +17,8 @@ class Platform {
 public:
     enum class Icon { Error, Warning, Information, Confirmation };
     enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Abort = 0x10 };
+    // The pages of the Preferences window that other windows open it on.
+    enum class PreferencesPage { General, ExternalApplications };
 
     virtual ~Platform();
 
@@ -49,6 +53,10 @@ public:
     // The program that opens files with this extension, or "Not Found".
     virtual QString findProgramFor(const QString& extension) = 0;
 
+    // Opens the program's Preferences window modally on the page (after "Would
+    // you like to select one now?", say); nothing when the program has none.
+    void showPreferences(PreferencesPage page);
+
     // Conveniences over ask().
     void showError(const QString& text) { ask(Icon::Error, text, Ok); }
     void showWarning(const QString& text) { ask(Icon::Warning, text, Ok); }
@@ -60,6 +68,10 @@ public:
 Platform& platform();
 // Installs a platform (not owned); returns the previous one.
 Platform* setPlatform(Platform* instance);
+
+// Installs what opens the Preferences window (the program's one preferences
+// window installs itself); an empty function removes it.
+void setPreferencesOpener(std::function<void(Platform::PreferencesPage)> opener);
 
 // Shows the busy cursor for as long as it lives.
 class BusyCursor {

@@ -1,6 +1,6 @@
 #include "property/amenities_pane.h"
 
-#include "property/field_binding_ui.h"
+#include "common/widgets/field_binding.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

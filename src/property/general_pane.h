@@ -2,6 +2,9 @@
 
 #include <QGroupBox>
 
+#include <memory>
+
+class AddressBlock;
 class FieldBinding;
 class QFormLayout;
 class QLayout;
@@ -13,6 +16,7 @@ class GeneralPane : public QGroupBox {
     Q_OBJECT
 public:
     GeneralPane(const QString& nameLabel, QWidget* parent = nullptr);
+    ~GeneralPane() override;
 
     void bind(FieldBinding& binding) const;
     void addRow(const QString& label, QLayout* row);
@@ -24,9 +28,5 @@ private:
     QFormLayout* m_form;
     QLineEdit* m_name;
     QLineEdit* m_phone;
-    QLineEdit* m_address1;
-    QLineEdit* m_address2;
-    QLineEdit* m_city;
-    QLineEdit* m_state;
-    QLineEdit* m_zip;
+    std::unique_ptr<AddressBlock> m_address;
 };

@@ -1,5 +1,6 @@
 #include "property/new_property_dialog.h"
 
+#include "common/widgets/db_action.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
@@ -142,13 +143,11 @@ void TfrmNewProperty::btnOKClick() {
         m_owners->setFocus();
         return;
     }
-    try {
-        storeFields();
-        m_data.tblBuilding->post();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    if (!DbAction::run([&] {
+            storeFields();
+            m_data.tblBuilding->post();
+        }))
         return;
-    }
     accept();
 }
 
@@ -176,21 +175,19 @@ void TfrmNewProperty::btnDefaultClick() {
     const QString question = QStringLiteral(
         "This action will apply the information on this screen to all the units in this property.\r\r"
         "The process will overwrite any information currently entered for each unit, and cannot be "
-        "reversed except through manually editting each unit.\r\rAre you sure you want to continue?");
+        "reversed except through manually editing each unit.\r\rAre you sure you want to continue?");
     if (!platform().confirm(question))
         return;
-    try {
-        applyDefaultsToUnits();
-    } catch (const DbError& failure) {
+    const auto goOnEditing = [this] {
         // Nothing was written: show the stored rows again and go on editing.
         m_data.tblUnit->cancel();
         m_data.tblBuilding->cancel();
         m_data.tblBuilding->refresh();
         m_data.tblBuilding->edit();
         m_binding.store(*m_data.tblBuilding);
-        platform().showError(failure.message());
+    };
+    if (!DbAction::run([this] { applyDefaultsToUnits(); }, goOnEditing))
         return;
-    }
     platform().showInformation(QStringLiteral("Complete"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property/field_binding_ui.h"
+#include "common/widgets/field_binding.h"
 
 #include <QDialog>
 

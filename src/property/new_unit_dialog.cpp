@@ -1,5 +1,6 @@
 #include "property/new_unit_dialog.h"
 
+#include "common/widgets/db_action.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "platform/platform.h"
@@ -64,14 +65,12 @@ void TfrmNewUnit::showEvent(QShowEvent* event) {
 
 void TfrmNewUnit::btnOKClick() {
     TableCursor& units = *m_data.tblUnit;
-    try {
-        m_binding.store(units);
-        units.post();
-        UnitCounts::UpdateCounts(units, true);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    if (!DbAction::run([&] {
+            m_binding.store(units);
+            units.post();
+            UnitCounts::UpdateCounts(units, true);
+        }))
         return;
-    }
     accept();
 }
 

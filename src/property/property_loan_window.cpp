@@ -1,9 +1,9 @@
 #include "property/property_loan_window.h"
 
-#include "app/preferences_window.h"
 #include "common/delimited_writer.h"
-#include "common/regional.h"
 #include "common/serial_date.h"
+#include "common/widgets/date_field.h"
+#include "common/widgets/money_display.h"
 #include "data/program_settings.h"
 #include "data/table_cursor.h"
 #include "platform/platform.h"
@@ -88,10 +88,8 @@ TVornMask* TfrmPropertyLoan::addEntry(const QString& objectName, TVornMask::TMas
 QWidget* TfrmPropertyLoan::buildEntries() {
     auto* group = new QGroupBox(QStringLiteral("Loan Information"), this);
     m_balance = addEntry(QStringLiteral("ntmskOriginalBalance"), TVornMask::mtCurrency, 2);
-    m_originationDate = new QDateEdit(group);
+    m_originationDate = new DateField(group);
     m_originationDate->setObjectName(QStringLiteral("dtpOriginationDate"));
-    m_originationDate->setDisplayFormat(Regional::shortDateFormat());
-    m_originationDate->setCalendarPopup(true);
     m_rate = addEntry(QStringLiteral("ntmskInterestRate"), TVornMask::mtPercent, 2);
     m_rate->setMaximumValue(100);
     m_term = addEntry(QStringLiteral("ntmskTerm"), TVornMask::mtNumber, 0);
@@ -182,9 +180,9 @@ void TfrmPropertyLoan::Calculate() {
 }
 
 void TfrmPropertyLoan::DisplayResults(const TLoan& loan) {
-    m_monthlyPayment->setText(loan.payment().toCurrencyString());
-    m_lifeInterest->setText(loan.lifeInterest().toCurrencyString());
-    m_currentBalance->setText(loan.balanceAfter(loan.elapsedMonths(CurrentDate())).toCurrencyString());
+    m_monthlyPayment->setText(MoneyDisplay::text(loan.payment()));
+    m_lifeInterest->setText(MoneyDisplay::text(loan.lifeInterest()));
+    m_currentBalance->setText(MoneyDisplay::text(loan.balanceAfter(loan.elapsedMonths(CurrentDate()))));
     m_payoffDate->setText(loan.payoffText());
     const QList<QStringList> rows = LoanExport::tableRows(loan);
     m_grid->setRowCount(int(rows.size()) - 1);
@@ -227,8 +225,7 @@ bool TfrmPropertyLoan::spreadsheetIsSet() const {
 void TfrmPropertyLoan::offerPreferences(const QString& question) {
     if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
         return;
-    if (TfrmPreferences* preferences = TfrmPreferences::instance())
-        preferences->showOnPage(TfrmPreferences::ExternalApplications);
+    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
 }
 
 void TfrmPropertyLoan::btnExportClick() {

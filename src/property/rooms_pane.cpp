@@ -1,7 +1,7 @@
 #include "property/rooms_pane.h"
 
+#include "common/widgets/field_binding.h"
 #include "common/widgets/vorn_mask.h"
-#include "property/field_binding_ui.h"
 
 #include <QGridLayout>
 #include <QLabel>

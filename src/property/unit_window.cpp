@@ -1,5 +1,6 @@
 #include "property/unit_window.h"
 
+#include "common/widgets/db_action.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "data/transaction.h"
@@ -20,8 +21,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-TfrmUnit::TfrmUnit(QWidget* parent) : TfrmUnit(*TfrmData::instance(), parent) {}
 
 TfrmUnit::TfrmUnit(TfrmData& data, QWidget* parent) : QDialog(parent), m_data(data) {
     setObjectName(QStringLiteral("frmUnit"));
@@ -206,14 +205,12 @@ void TfrmUnit::showEvent(QShowEvent* event) {
 void TfrmUnit::FormActivate() {
     m_rentalsChanged = false;
     showGrids(true);
-    try {
+    DbAction::run([&] {
         if (m_positionOnUnit)
             positionOnContractUnit();
         EnableButtons();
         UnitCounts::UpdateCounts(*m_data.tblUnit, true);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     m_properties->setFocus();
 }
 
@@ -267,14 +264,12 @@ void TfrmUnit::DeleteProperty() {
         buildings.text(QStringLiteral("Name")) + QStringLiteral("\"?");
     if (!platform().confirm(question))
         return;
-    try {
+    DbAction::run([&] {
         // The property's units and their contracts go with it (schema triggers).
         Transaction transaction(buildings.database());
         buildings.remove();
         transaction.commit();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     EnableButtons();
 }
 
@@ -282,18 +277,17 @@ void TfrmUnit::ToggleActive() {
     TableCursor& buildings = *m_data.tblBuilding;
     if (buildings.isEmpty())
         return;
-    try {
-        buildings.edit();
-        const bool wasInactive = buildings.flag(QStringLiteral("Unactive"));
-        buildings.setField(QStringLiteral("Unactive"), wasInactive ? 0 : 1);
-        buildings.post();
-        platform().showInformation(buildings.text(QStringLiteral("Name")) +
-                                   (wasInactive ? QStringLiteral(" has been activated.")
-                                                : QStringLiteral(" has been deactivated.")));
-    } catch (const DbError& failure) {
-        buildings.cancel();
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            buildings.edit();
+            const bool wasInactive = buildings.flag(QStringLiteral("Unactive"));
+            buildings.setField(QStringLiteral("Unactive"), wasInactive ? 0 : 1);
+            buildings.post();
+            platform().showInformation(buildings.text(QStringLiteral("Name")) +
+                                       (wasInactive ? QStringLiteral(" has been activated.")
+                                                    : QStringLiteral(" has been deactivated.")));
+        },
+        [&] { buildings.cancel(); });
 }
 
 void TfrmUnit::NewUnit() {
@@ -327,14 +321,12 @@ void TfrmUnit::DeleteUnit() {
                        "also be deleted.");
     if (!platform().confirm(question))
         return;
-    try {
+    DbAction::run([&] {
         // The unit's contracts go with it (schema trigger).
         Transaction transaction(units.database());
         units.remove();
         transaction.commit();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
+    });
     EnableButtons();
 }
 
@@ -352,18 +344,17 @@ void TfrmUnit::showGrids(bool visible) {
 // the selected tenant, up to date with what was changed here.
 void TfrmUnit::closingRefresh() {
     showGrids(false);
-    try {
-        emit tenantAddressesNeedRefresh();
-        if (m_data.tblUnit->state() != TableCursor::State::Browse)
-            m_data.tblUnit->post();
-        reopenRentalDatasets();
-        emit tenantDetailsNeedRefresh();
-        showGrids(true);
-        emit rentalFilterNeedsRebuild();
-    } catch (const DbError& failure) {
-        showGrids(true);
-        platform().showError(failure.message());
-    }
+    DbAction::run(
+        [&] {
+            emit tenantAddressesNeedRefresh();
+            if (m_data.tblUnit->state() != TableCursor::State::Browse)
+                m_data.tblUnit->post();
+            reopenRentalDatasets();
+            emit tenantDetailsNeedRefresh();
+            showGrids(true);
+            emit rentalFilterNeedsRebuild();
+        },
+        [&] { showGrids(true); });
 }
 
 void TfrmUnit::reopenRentalDatasets() {

@@ -17,8 +17,6 @@ class TfrmData;
 class TfrmUnit : public QDialog {
     Q_OBJECT
 public:
-    // Works on the data module of the run (TfrmData::instance()).
-    explicit TfrmUnit(QWidget* parent = nullptr);
     explicit TfrmUnit(TfrmData& data, QWidget* parent = nullptr);
 
     // The next activation moves to the property and unit that are current in

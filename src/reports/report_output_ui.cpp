@@ -1,6 +1,5 @@
 #include "reports/report_output_ui.h"
 
-#include "app/preferences_window.h"
 #include "platform/platform.h"
 #include "reports/file_exists_dialog.h"
 #include "reports/report_output.h"
@@ -16,8 +15,7 @@ namespace {
 void askToReviewPrograms(const QString& question) {
     if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
         return;
-    if (TfrmPreferences* preferences = TfrmPreferences::instance())
-        preferences->showOnPage(TfrmPreferences::ExternalApplications);
+    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
 }
 
 TfrmFileExists::Choice askAboutExistingFile(const QString& path) {

@@ -3,8 +3,8 @@
 #include "common/regional.h"
 #include "common/serial_date.h"
 #include "data/connections.h"
-#include "data/data_module.h"
 #include "data/sql.h"
+#include "data/table_cursor.h"
 #include "platform/platform.h"
 #include "reports/vorn_report.h"
 
@@ -78,11 +78,9 @@ QString cityStateZip(const QString& city, const QString& state, const QString& z
     return city + QStringLiteral(", ") + state + QLatin1Char(' ') + zip;
 }
 
-ManagerBlock managerBlock() {
-    const TfrmData* data = TfrmData::instance();
-    if (!data || data->sqlManager->currentRow() < 0)
+ManagerBlock managerBlock(const TableCursor& manager) {
+    if (manager.currentRow() < 0)
         return {};
-    const TableCursor& manager = *data->sqlManager;
     auto text = [&manager](const char* name) { return manager.text(QLatin1String(name)); };
     return {personName(text("FirstName"), text("MiddleName"), text("LastName")), text("PhoneNumber"),
             addressLine(text("Address1"), text("Address2")),

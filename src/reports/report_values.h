@@ -6,6 +6,7 @@
 #include <QString>
 
 class TVornReport;
+class TableCursor;
 
 // The values that read the same in every document: money, dates, today's
 // date line, person names, the manager block and the tenant address block.
@@ -36,15 +37,15 @@ QString addressLine(const QString& line1, const QString& line2);
 // City + ", " + State + " " + Zip.
 QString cityStateZip(const QString& city, const QString& state, const QString& zip);
 
-// The manager as documents print it: the current row of the data module's
-// managers (sqlManager); every field empty when there is no manager.
+// The manager as documents print it: the current row of the managers
+// (the data module's sqlManager); every field empty when there is no manager.
 struct ManagerBlock {
     QString name;
     QString phoneNumber;
     QString address;
     QString cityStateZip;
 };
-ManagerBlock managerBlock();
+ManagerBlock managerBlock(const TableCursor& managers);
 // Adds "[$ManagerName$]", "[$ManagerPhoneNumber$]", "[$ManagerAddress$]" and
 // "[$ManagerCityStateZip$]".
 void addManagerBlock(TVornReport& report, const ManagerBlock& manager);

@@ -197,7 +197,7 @@ void TestRentDueCache::clearEmptiesTheCacheAndTheDataModuleCursor() {
     PopulateRentDueCache(tenant, QStringLiteral("Archer"), QStringLiteral("Ann"), false, false);
     env.data()->tblRentDueCache->refresh();
     QCOMPARE(env.data()->tblRentDueCache->rowCount(), 6);
-    RentDueCacheFiller::clear();
+    RentDueCacheFiller::clear(env.data()->tblRentDueCache);
     QCOMPARE(cacheRows(), QStringList());
     QCOMPARE(env.data()->tblRentDueCache->rowCount(), 0);
 }

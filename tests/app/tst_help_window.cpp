@@ -2,10 +2,12 @@
 #include "app/help_window.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
+#include "app/preferences_window.h"
 #include "app/startup.h"
 #include "app/tenant_pane.h"
 #include "data/data_root.h"
 #include "data/program_settings.h"
+#include "support/running_program.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -15,10 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 class TestHelpWindow : public QObject {
@@ -28,9 +37,14 @@ private slots:
     void indexIsSortedWithEveryPage();
     void searchFindsWholeWords_data();
     void searchFindsWholeWords();
+    void searchMatchesWordsAndPhrases_data();
+    void searchMatchesWordsAndPhrases();
     void helpOpensOnF1AndFromTheHelpMenu();
     void searchTabFindsAndShowsAWord();
     void indexJumpsToTheTypedKeyword();
+    void tabsPutTheCursorInTheirInput();
+    void escapeClosesTheHelp();
+    void keyboardPageAgreesWithTheProgram();
     void missingPagesShowTheHelpErrorPage_data();
     void missingPagesShowTheHelpErrorPage();
 };
@@ -90,6 +104,8 @@ void TestHelpWindow::searchFindsWholeWords_data() {
                                            << "The main window";
     QTest::newRow("part of a word is no match") << "splitt"
                                                 << "";
+    QTest::newRow("a plural finds the singular") << "splitters"
+                                                 << "The main window";
     QTest::newRow("unknown word") << "zeppelin"
                                   << "";
 }
@@ -179,6 +195,197 @@ void TestHelpWindow::indexJumpsToTheTypedKeyword() {
     QCOMPARE(help.lstIndex->currentItem()->text(), QStringLiteral("keyboard shortcuts"));
     help.btnIndexDisplay->click();
     QCOMPARE(help.currentFile(), QStringLiteral("keyboard.html"));
+}
+
+// Pages written by the test, so that each case knows exactly which words
+// stand where.
+void TestHelpWindow::searchMatchesWordsAndPhrases_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("files"); // in the order listed
+    QTest::newRow("the words side by side come first")
+        << "late fee" << QStringList{"late_fees.html", "fee_schedule.html"};
+    QTest::newRow("the plural finds the singular and the plural")
+        << "late fees" << QStringList{"late_fees.html", "fee_schedule.html"};
+    QTest::newRow("a phrase in quotes finds only the words side by side")
+        << "\"late fee\"" << QStringList{"late_fees.html"};
+    QTest::newRow("a longer word is no match") << "latest" << QStringList{"latest_year.html"};
+    QTest::newRow("the start of a word is no match") << "lat" << QStringList{};
+    QTest::newRow("any case") << "LATE FEE" << QStringList{"late_fees.html", "fee_schedule.html"};
+}
+
+void TestHelpWindow::searchMatchesWordsAndPhrases() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, files);
+    QTemporaryDir folder;
+    const QList<QPair<QString, QString>> pages{
+        {"late_fees.html", "<title>Late fees</title><p>A late fee is charged when the rent comes in "
+                           "after the due day.</p>"},
+        // More hits than the page above, but never "late fee" side by side.
+        {"fee_schedule.html", "<title>Fee schedule</title><p>Each fee is listed. A fee is due when "
+                              "rent is late. The fee table is printed; fees are charged.</p>"},
+        // "fee" and "latest", but not "late".
+        {"latest_year.html", "<title>Latest year</title><p>The latest contract year and its fee.</p>"},
+    };
+    for (const auto& [file, html] : pages) {
+        QFile page(folder.filePath(file));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(("<html><head>" + html.section("<p>", 0, 0) + "</head><body><p>" + html.section("<p>", 1) +
+                    "</body></html>")
+                       .toUtf8());
+    }
+    const HelpLibrary library(folder.path());
+    QStringList found;
+    for (const HelpLibrary::Topic& topic : library.search(query))
+        found << topic.file;
+    QCOMPARE(found, files);
+}
+
+void TestHelpWindow::tabsPutTheCursorInTheirInput() {
+    TestEnvironment env(false);
+    TfrmHelp help;
+    help.showCommand(TfrmHelp::Contents);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTabBar* tabs = help.tabNavigation->tabBar();
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(help.tabNavigation->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), help.txtSearch);
+
+    // What the user types goes into the search box; Enter lists the topics and
+    // Display marks the words where they stand side by side, not "latest".
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("late fee"));
+    QCOMPARE(help.txtSearch->text(), QStringLiteral("late fee"));
+    QTest::keyClick(help.txtSearch, Qt::Key_Return);
+    QVERIFY(help.lstTopics->count() > 0);
+    for (int row = 0; row < help.lstTopics->count(); ++row) {
+        help.lstTopics->setCurrentRow(row);
+        help.btnSearchDisplay->click();
+        const QTextCursor cursor = help.txtHelpPage->textCursor();
+        const QString marked = cursor.selectedText();
+        const QChar after = help.txtHelpPage->document()->characterAt(cursor.selectionEnd());
+        QVERIFY2(QRegularExpression(QStringLiteral("^late(\\s+fees?)?$"),
+                                    QRegularExpression::CaseInsensitiveOption)
+                         .match(marked)
+                         .hasMatch() &&
+                     !after.isLetter(),
+                 qPrintable(help.currentFile() + QStringLiteral(": ") + marked + after));
+    }
+    // The first topic has the words side by side, and they are marked together.
+    help.lstTopics->setCurrentRow(0);
+    help.btnSearchDisplay->click();
+    QVERIFY(
+        help.txtHelpPage->textCursor().selectedText().contains(QLatin1String("fee"), Qt::CaseInsensitive));
+
+    // Back on the Search tab, the last search is selected, so typing replaces it.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(QApplication::focusWidget(), help.txtIndexKeyword);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(QApplication::focusWidget(), help.txtSearch);
+    QCOMPARE(help.txtSearch->selectedText(), QStringLiteral("late fee"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(QApplication::focusWidget(), help.tvContents);
+}
+
+void TestHelpWindow::escapeClosesTheHelp() {
+    TestEnvironment env(false);
+    TfrmHelp help;
+    const QList<QPair<int, QWidget*>> places{
+        {TfrmHelp::Contents, help.tvContents}, {TfrmHelp::Index, help.txtIndexKeyword},
+        {TfrmHelp::Index, help.lstIndex},      {TfrmHelp::Search, help.txtSearch},
+        {TfrmHelp::Search, help.lstTopics},    {TfrmHelp::Contents, help.txtHelpPage}};
+    for (const auto& [command, widget] : places) {
+        help.showCommand(command);
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QVERIFY2(!help.isVisible(), qPrintable(widget->objectName()));
+    }
+}
+
+// Every key and menu letter the keyboard help page names does what the page
+// says in the program, and every menu of the menu bar is named.
+void TestHelpWindow::keyboardPageAgreesWithTheProgram() {
+    TestEnvironment env(false);
+    RunningProgram program;
+    QVERIFY2(program.started, qPrintable(program.error));
+    TfrmMain* main = program.main();
+    main->show();
+    auto activate = [main] {
+        QApplication::setActiveWindow(main);
+        return QTest::qWaitForWindowActive(main);
+    };
+    QVERIFY(activate());
+    QTRY_VERIFY(!main->isFirstActivation());
+
+    QFile file(HelpLibrary().pathOf(QStringLiteral("keyboard.html")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QString text = HelpLibrary::plainText(html).simplified();
+    auto press = [&](const QString& keys) {
+        const QKeyCombination combination = QKeySequence::fromString(keys)[0];
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    };
+
+    // The keys of the table.
+    QStringList keys;
+    static const QRegularExpression row(QStringLiteral("<tr><td>([^<]+)</td>"));
+    for (auto it = row.globalMatch(html); it.hasNext();)
+        keys << it.next().captured(1);
+    QCOMPARE(keys, (QStringList{"F1", "F10", "F11", "Ctrl+Shift+F12"}));
+    press(QStringLiteral("F1"));
+    QVERIFY(main->helpWindow() && main->helpWindow()->isVisible());
+    QCOMPARE(main->helpWindow()->tabNavigation->currentIndex(), 0);
+    main->helpWindow()->close();
+    QVERIFY(activate());
+    press(QStringLiteral("F10"));
+    QVERIFY(main->isMaximized());
+    press(QStringLiteral("F11"));
+    QVERIFY(!main->isMaximized());
+    QCOMPARE(main->size(), QSize(800, 600));
+    QString opened;
+    env.platform.expectModal([&](QDialog* window) {
+        opened = window->objectName();
+        return int(QDialog::Rejected);
+    });
+    press(QStringLiteral("Ctrl+Shift+F12"));
+    QCOMPARE(opened, QStringLiteral("frmInitialSetup"));
+    QVERIFY(env.platform.scriptDone());
+
+    // The same key unlocks the administrative settings of Preferences.
+    static const QRegularExpression preferences(QStringLiteral("In the Preferences window, (\\S+) unlocks"));
+    QCOMPARE(QKeySequence::fromString(preferences.match(text).captured(1)),
+             QKeySequence(TfrmPreferences::AdministratorModifiers | TfrmPreferences::AdministratorKey));
+
+    // The menus: each named with its letter; a menu the program shows opens
+    // with Alt and the letter; a menu it can hide is named with the condition.
+    QVERIFY(activate());
+    QMap<QString, QMenu*> menus;
+    for (QAction* action : main->menuBar()->actions()) {
+        if (action->menu())
+            menus.insert(action->text().remove(QLatin1Char('&')), action->menu());
+    }
+    static const QRegularExpression altKey(QStringLiteral("Alt\\+([A-Z]) for (\\w+)"));
+    QSet<QString> named;
+    for (auto it = altKey.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString letter = match.captured(1);
+        const QString name = match.captured(2);
+        named.insert(name);
+        QMenu* menu = menus.value(name);
+        QVERIFY2(menu, qPrintable(name));
+        QVERIFY2(menu->title().contains(QLatin1Char('&') + letter, Qt::CaseInsensitive), qPrintable(name));
+        if (!menu->menuAction()->isVisible()) {
+            const QString sentence = text.mid(match.capturedStart()).section(QLatin1Char('.'), 0, 0);
+            QVERIFY2(sentence.contains(QLatin1String("only when")), qPrintable(sentence));
+            continue;
+        }
+        press(QStringLiteral("Alt+") + letter);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(name));
+        menu->close();
+        QTest::keyClick(main->menuBar(), Qt::Key_Escape);
+    }
+    QCOMPARE(named, QSet<QString>(menus.keyBegin(), menus.keyEnd()));
 }
 
 void TestHelpWindow::missingPagesShowTheHelpErrorPage_data() {

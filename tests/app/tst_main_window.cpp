@@ -1,26 +1,27 @@
-#include "app/account_page.h"
-#include "app/collapsible_input_group.h"
-#include "app/link_label.h"
+#include "accounts/account_page.h"
+#include "accounts/rent_page.h"
 #include "app/main_commands.h"
-#include "app/main_operations.h"
 #include "app/main_window.h"
-#include "app/notes_page.h"
 #include "app/preferences_window.h"
 #include "app/product_page.h"
-#include "app/rent_page.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/tenant_grid.h"
-#include "app/tenant_page.h"
 #include "app/tenant_pane.h"
+#include "common/widgets/collapsible_input_group.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/main_operations.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/program_settings.h"
 #include "data/settings_store.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "people/notes_page.h"
+#include "people/tenant_page.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,14 +133,14 @@ void TestMainWindow::startupCreatesTheLongLivedObjects() {
     QCOMPARE(main->tenantPane()->objectName(), QStringLiteral("pnlMain"));
 
     // The rent year list runs from 2000 to two years after today (2005-06-15).
-    QComboBox* years = main->rentPage()->cboYear;
+    QComboBox* years = child<QComboBox>(main->rentPage(), "cboYear");
     QCOMPARE(years->count(), 8);
     QCOMPARE(years->itemText(7), QStringLiteral("2007"));
     QCOMPARE(main->rentPage()->selectedYear(), 2005);
     QCOMPARE(main->rentPage()->selectedMonth(), 6);
-    QCOMPARE(main->rentPage()->cboMonth->count(), 12);
-    QCOMPARE(main->rentPage()->cboMonth->itemText(0), QStringLiteral("January"));
-    QCOMPARE(main->notesPage()->dtpNoteDate->date(), QDate(2005, 6, 15));
+    QCOMPARE(child<QComboBox>(main->rentPage(), "cboMonth")->count(), 12);
+    QCOMPARE(child<QComboBox>(main->rentPage(), "cboMonth")->itemText(0), QStringLiteral("January"));
+    QCOMPARE(child<QDateEdit>(main->notesPage(), "dtpNoteDate")->date(), QDate(2005, 6, 15));
     QCOMPARE(main->sameDayNextMonth(), QDate(2005, 7, 15));
 }
 
@@ -526,7 +527,7 @@ void TestMainWindow::restoreDefaultWindowSize() {
     main->resize(700, 550);
     emit program.startup.preferences()->restoreDefaultWindowRequested();
     QCOMPARE(main->isMaximized(), maximised);
-    QTest::keyClick(main->notesPage()->txtNoteSubject, Qt::Key_F10);
+    QTest::keyClick(child<QLineEdit>(main->notesPage(), "txtNoteSubject"), Qt::Key_F10);
     QVERIFY(main->isMaximized());
 }
 

@@ -1,5 +1,5 @@
+#include "accounts/rent_page.h"
 #include "app/main_window.h"
-#include "app/rent_page.h"
 #include "app/tenant_browser.h"
 #include "common/money.h"
 #include "common/serial_date.h"
@@ -7,6 +7,7 @@
 #include "data/sql.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,11 +73,11 @@ void TestRentPage::monthSituation() {
 
     RentPage* page = main->rentPage();
     page->setSelectedMonthYear(month, year);
-    QCOMPARE(!page->lblNoContract->isHidden(), !notice.isEmpty());
-    QCOMPARE(page->lblNoContract->text(), notice);
-    QCOMPARE(page->txtSSRent->text(), ssRent);
-    QCOMPARE(page->txtFWRent->text(), fwRent);
-    QVERIFY(page->lblComplexSchedule->isHidden());
+    QCOMPARE(!child<QLabel>(page, "lblNoContract")->isHidden(), !notice.isEmpty());
+    QCOMPARE(child<QLabel>(page, "lblNoContract")->text(), notice);
+    QCOMPARE(child<QLineEdit>(page, "txtSSRent")->text(), ssRent);
+    QCOMPARE(child<QLineEdit>(page, "txtFWRent")->text(), fwRent);
+    QVERIFY(child<QLabel>(page, "lblComplexSchedule")->isHidden());
 }
 
 void TestRentPage::noticeShowsForTheTenantSelectedAtStart() {
@@ -98,8 +99,9 @@ void TestRentPage::noticeShowsForTheTenantSelectedAtStart() {
     // The next start selects Ann at once; the rent month is the current one, June 2005.
     RunningProgram second(QSize(1280, 1024), false);
     RentPage* page = second.main()->rentPage();
-    QCOMPARE(page->lblNoContract->text(), QStringLiteral("Ann Ames has no contract in June 2005"));
-    QVERIFY(!page->lblNoContract->isHidden());
+    QCOMPARE(child<QLabel>(page, "lblNoContract")->text(),
+             QStringLiteral("Ann Ames has no contract in June 2005"));
+    QVERIFY(!child<QLabel>(page, "lblNoContract")->isHidden());
 }
 
 MARVANE_TEST_MAIN(TestRentPage)

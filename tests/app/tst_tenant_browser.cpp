@@ -1,26 +1,27 @@
-#include "app/collapsible_input_group.h"
-#include "app/contract_page.h"
-#include "app/link_label.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
-#include "app/notes_page.h"
 #include "app/preferences_window.h"
 #include "app/product_page.h"
 #include "app/startup.h"
 #include "app/tenant_browser.h"
 #include "app/tenant_grid.h"
 #include "app/tenant_grid_model.h"
-#include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "common/serial_date.h"
 #include "common/text_helpers.h"
+#include "common/widgets/collapsible_input_group.h"
+#include "common/widgets/link_label.h"
+#include "contracts/contract_page.h"
 #include "data/connections.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
 #include "data/tenant_datasets.h"
+#include "people/notes_page.h"
+#include "people/tenant_page.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -235,8 +236,8 @@ void TestTenantBrowser::noTenantPanel() {
     QCOMPARE(product->lnkAddTenantNow->text(), QStringLiteral("Add a tenant now."));
     QCOMPARE(f.main()->windowTitle(), QStringLiteral("Marvane"));
     QVERIFY(!f.main()->commands()->EditTenant1->isEnabled());
-    QVERIFY(!f.page()->btnPageDeleteTenant->isEnabled());
-    QCOMPARE(f.main()->contractPage()->grpContract->title(), QStringLiteral("Contract"));
+    QVERIFY(!child<QPushButton>(f.page(), "btnPageDeleteTenant")->isEnabled());
+    QCOMPARE(child<QGroupBox>(f.main()->contractPage(), "grpContract")->title(), QStringLiteral("Contract"));
     QCOMPARE(f.env.platform.busyDepth, 0);
 }
 
@@ -392,34 +393,38 @@ void TestTenantBrowser::selectingARowRefreshesThePages() {
     const QString name = QStringLiteral("José \"Bo\" O'Brien {Jr}");
     QCOMPARE(f.browser()->currentTenantName(), name);
     QCOMPARE(f.main()->windowTitle(), "Marvane - " + name);
-    QCOMPARE(f.page()->grpTenantInformation->title(), "Information on " + name);
+    QCOMPARE(child<QGroupBox>(f.page(), "grpTenantInformation")->title(), "Information on " + name);
     QCOMPARE(f.main()->notesPage()->inputGroup()->group()->title(), "New note on " + name);
     QCOMPARE(f.main()->notesPage()->historyGroup()->title(), "Notes on " + name);
-    QCOMPARE(f.main()->contractPage()->grpContract->title(), "Contract with " + name);
+    QCOMPARE(child<QGroupBox>(f.main()->contractPage(), "grpContract")->title(), "Contract with " + name);
     TenantPage* page = f.page();
-    QCOMPARE(page->lblTenantLivesIn->text(), name + " is living in - Oak: 1A");
-    QCOMPARE(page->lblSSRent->text(), QStringLiteral("$450.00"));
-    QCOMPARE(page->lblFWRent->text(), QStringLiteral("$500.00"));
-    QCOMPARE(page->lblExpireDate->text(), QStringLiteral("5/31/2006"));
+    QCOMPARE(child<QLabel>(page, "lblTenantLivesIn")->text(), name + " is living in - Oak: 1A");
+    QCOMPARE(child<QLabel>(page, "lblSSRent")->text(), QStringLiteral("$450.00"));
+    QCOMPARE(child<QLabel>(page, "lblFWRent")->text(), QStringLiteral("$500.00"));
+    QCOMPARE(child<QLabel>(page, "lblExpireDate")->text(), QStringLiteral("5/31/2006"));
     for (QWidget* line :
-         QList<QWidget*>{page->lblTenantLivesIn, page->lblRent, page->lblSS, page->lblFW,
-                         page->lblContractExpires, page->imgBullet1, page->imgBullet2, page->imgBullet3})
+         QList<QWidget*>{child<QLabel>(page, "lblTenantLivesIn"), child<QLabel>(page, "lblRent"),
+                         child<QLabel>(page, "lblSS"), child<QLabel>(page, "lblFW"),
+                         child<QLabel>(page, "lblContractExpires"), child<QLabel>(page, "imgBullet1"),
+                         child<QLabel>(page, "imgBullet2"), child<QLabel>(page, "imgBullet3")})
         QVERIFY2(f.shown(line), qPrintable(line->objectName()));
-    QVERIFY(!f.shown(page->lblTransferNote));
-    QCOMPARE(page->lblRentalAddressLine1->text(), QStringLiteral("12 Elm St"));
-    QCOMPARE(page->lblRentalCityStateZip->text(), QStringLiteral("Lawrence, KS 66044"));
-    QCOMPARE(page->lblRentalPhoneNumber->text(), QStringLiteral("785-555-0101"));
-    QCOMPARE(page->lblAddressLine1->text(), QStringLiteral("9 Home Rd"));
-    QCOMPARE(page->lblCityStateZip->text(), QStringLiteral("Topeka, KS 66601"));
-    QCOMPARE(page->lblPhoneNumber->text(), QStringLiteral("785-555-0199"));
-    QCOMPARE(page->lblWorkPhone->text(), QStringLiteral("785-555-0123"));
-    QCOMPARE(page->lblOtherPhone->text(), QStringLiteral("785-555-0124"));
-    QCOMPARE(page->lblCellPhone->text(), QStringLiteral("785-555-0125"));
-    QCOMPARE(page->lnkEMail->text(), QStringLiteral("pat@example.com"));
+    QVERIFY(!f.shown(child<QLabel>(page, "lblTransferNote")));
+    QCOMPARE(child<QLabel>(page, "lblRentalAddressLine1")->text(), QStringLiteral("12 Elm St"));
+    QCOMPARE(child<QLabel>(page, "lblRentalCityStateZip")->text(), QStringLiteral("Lawrence, KS 66044"));
+    QCOMPARE(child<QLabel>(page, "lblRentalPhoneNumber")->text(), QStringLiteral("785-555-0101"));
+    QCOMPARE(child<QLabel>(page, "lblAddressLine1")->text(), QStringLiteral("9 Home Rd"));
+    QCOMPARE(child<QLabel>(page, "lblCityStateZip")->text(), QStringLiteral("Topeka, KS 66601"));
+    QCOMPARE(child<QLabel>(page, "lblPhoneNumber")->text(), QStringLiteral("785-555-0199"));
+    QCOMPARE(child<QLabel>(page, "lblWorkPhone")->text(), QStringLiteral("785-555-0123"));
+    QCOMPARE(child<QLabel>(page, "lblOtherPhone")->text(), QStringLiteral("785-555-0124"));
+    QCOMPARE(child<QLabel>(page, "lblCellPhone")->text(), QStringLiteral("785-555-0125"));
+    QCOMPARE(child<LinkLabel>(page, "lnkEMail")->text(), QStringLiteral("pat@example.com"));
     for (QAction* command : {f.main()->commands()->EditTenant1, f.main()->commands()->DeleteTenant1})
         QVERIFY(command->isEnabled());
-    for (QPushButton* button : {f.pane()->btnEditTenant, f.pane()->btnDeleteTenant, page->btnPageEditTenant,
-                                page->btnPageDeleteTenant, page->btnEditTenantInformation})
+    for (QPushButton* button :
+         {f.pane()->btnEditTenant, f.pane()->btnDeleteTenant, child<QPushButton>(page, "btnPageEditTenant"),
+          child<QPushButton>(page, "btnPageDeleteTenant"),
+          child<QPushButton>(page, "btnEditTenantInformation")})
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     QCOMPARE(f.env.platform.busyDepth, 0);
 
@@ -427,7 +432,7 @@ void TestTenantBrowser::selectingARowRefreshesThePages() {
     QTest::keyClick(f.grid(), Qt::Key_Down);
     QCOMPARE(f.selectedLastName(), QStringLiteral("Zeller"));
     QCOMPARE(f.main()->windowTitle(), QStringLiteral("Marvane - Pat Zeller"));
-    QVERIFY(!f.shown(page->lblTenantLivesIn));
+    QVERIFY(!f.shown(child<QLabel>(page, "lblTenantLivesIn")));
 }
 
 void TestTenantBrowser::tenantWithoutContractHidesTheContractLines() {
@@ -436,13 +441,16 @@ void TestTenantBrowser::tenantWithoutContractHidesTheContractLines() {
     f.portfolio.contract(f.portfolio.tenant("Ames"), unit, -300, -1); // ended yesterday
     QVERIFY(f.start());
     TenantPage* page = f.page();
-    for (QWidget* line :
-         QList<QWidget*>{page->lblTenantLivesIn, page->lblRent, page->lblSS, page->lblSSRent, page->lblFW,
-                         page->lblFWRent, page->lblContractExpires, page->lblExpireDate, page->imgBullet1,
-                         page->imgBullet2, page->imgBullet3, page->imgBullet4, page->lblTransferNote})
+    for (QWidget* line : QList<QWidget*>{
+             child<QLabel>(page, "lblTenantLivesIn"), child<QLabel>(page, "lblRent"),
+             child<QLabel>(page, "lblSS"), child<QLabel>(page, "lblSSRent"), child<QLabel>(page, "lblFW"),
+             child<QLabel>(page, "lblFWRent"), child<QLabel>(page, "lblContractExpires"),
+             child<QLabel>(page, "lblExpireDate"), child<QLabel>(page, "imgBullet1"),
+             child<QLabel>(page, "imgBullet2"), child<QLabel>(page, "imgBullet3"),
+             child<QLabel>(page, "imgBullet4"), child<QLabel>(page, "lblTransferNote")})
         QVERIFY2(!f.shown(line), qPrintable(line->objectName()));
-    QCOMPARE(page->lblRentalAddressLine1->text(), QString());
-    QCOMPARE(page->lblAddressLine1->text(), QStringLiteral("9 Home Rd"));
+    QCOMPARE(child<QLabel>(page, "lblRentalAddressLine1")->text(), QString());
+    QCOMPARE(child<QLabel>(page, "lblAddressLine1")->text(), QStringLiteral("9 Home Rd"));
 }
 
 void TestTenantBrowser::transferredContractNamesTheFormerTenant() {
@@ -452,10 +460,10 @@ void TestTenantBrowser::transferredContractNamesTheFormerTenant() {
     f.portfolio.contract(f.portfolio.tenant("Ames"), unit, -10, 100, former);
     QVERIFY(f.start());
     QCOMPARE(f.selectedLastName(), QStringLiteral("Ames"));
-    QCOMPARE(f.page()->lblTransferNote->text(),
+    QCOMPARE(child<QLabel>(f.page(), "lblTransferNote")->text(),
              QStringLiteral("This contract was transferred from Ann Zeller"));
-    QVERIFY(f.shown(f.page()->lblTransferNote));
-    QVERIFY(f.shown(f.page()->imgBullet4));
+    QVERIFY(f.shown(child<QLabel>(f.page(), "lblTransferNote")));
+    QVERIFY(f.shown(child<QLabel>(f.page(), "imgBullet4")));
 }
 
 void TestTenantBrowser::doubleClicksAskForTheEditorAndTheRentals() {
@@ -469,10 +477,10 @@ void TestTenantBrowser::doubleClicksAskForTheEditorAndTheRentals() {
     QSignalSpy rentals(f.browser(), &TenantBrowser::rentalsWindowRequested);
 
     emit f.grid()->doubleClicked(f.grid()->model()->index(0, 0));
-    QTest::mouseDClick(f.page()->lblWorkPhone, Qt::LeftButton);
-    QTest::mouseDClick(f.page()->lblAddressLine1, Qt::LeftButton);
+    QTest::mouseDClick(child<QLabel>(f.page(), "lblWorkPhone"), Qt::LeftButton);
+    QTest::mouseDClick(child<QLabel>(f.page(), "lblAddressLine1"), Qt::LeftButton);
     QCOMPARE(edits.size(), 3);
-    QTest::mouseDClick(f.page()->lblRentalPhone, Qt::LeftButton);
+    QTest::mouseDClick(child<QLabel>(f.page(), "lblRentalPhone"), Qt::LeftButton);
     QCOMPARE(rentals.size(), 1);
     QCOMPARE(edits.size(), 3);
 }
@@ -491,7 +499,7 @@ void TestTenantBrowser::eMailLinkOpensMailto() {
     const qint64 tenant = f.portfolio.tenant("O'Brien");
     Sql::exec(Portfolio::db(), "UPDATE Tenant SET EMail = ? WHERE TenantID = ?", {eMail, tenant});
     QVERIFY(f.start());
-    click(f.page()->lnkEMail);
+    click(child<LinkLabel>(f.page(), "lnkEMail"));
     QStringList documents;
     for (const QUrl& url : f.env.platform.openedDocuments)
         documents << url.toString();
@@ -514,8 +522,8 @@ void TestTenantBrowser::mapButtonOpensTheShownAddress() {
                          100);
     QVERIFY(f.start());
     programSettings().Browser = QStringLiteral("/usr/bin/firefox");
-    f.page()->pgcAddress->setCurrentIndex(subPage);
-    QTest::mouseClick(f.page()->btnMap, Qt::LeftButton);
+    child<QTabWidget>(f.page(), "pgcAddress")->setCurrentIndex(subPage);
+    QTest::mouseClick(child<QPushButton>(f.page(), "btnMap"), Qt::LeftButton);
     QCOMPARE(f.env.platform.launches.size(), 1);
     QCOMPARE(f.env.platform.launches.first().program, QStringLiteral("/usr/bin/firefox"));
     const QString url = TextHelpers::mapQuery(programSettings().MapServiceUrl, address[0], address[1],

@@ -11,6 +11,8 @@ private slots:
     void serialNumbers_data();
     void serialNumbers();
     void shortDateHasFourDigitYear();
+    void typedDates_data();
+    void typedDates();
     void monthNames();
     void nullDatesStayEmpty();
 };
@@ -41,6 +43,30 @@ void TestDates::shortDateHasFourDigitYear() {
     QCOMPARE(Regional::parseShortDate(QStringLiteral("3/5/2004"), us), QDate(2004, 3, 5));
     const QLocale german(QLocale::German, QLocale::Germany);
     QVERIFY(Regional::formatShortDate(QDate(2004, 3, 5), german).endsWith(QLatin1String("2004")));
+}
+
+void TestDates::typedDates_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("short date") << "9/1/2026" << QDate(2026, 9, 1);
+    QTest::newRow("two-digit year") << "9/1/26" << QDate(2026, 9, 1);
+    QTest::newRow("day and short month") << "1 Sep 2026" << QDate(2026, 9, 1);
+    QTest::newRow("lower case, extra blanks") << "  1  sep 2026 " << QDate(2026, 9, 1);
+    QTest::newRow("day and month name") << "1 September 2026" << QDate(2026, 9, 1);
+    QTest::newRow("month first with comma") << "Sep 1, 2026" << QDate(2026, 9, 1);
+    QTest::newRow("month name first") << "September 1 2026" << QDate(2026, 9, 1);
+    QTest::newRow("with hyphens") << "1-Sep-2026" << QDate(2026, 9, 1);
+    QTest::newRow("ISO") << "2026-09-01" << QDate(2026, 9, 1);
+    QTest::newRow("no such day") << "2/30/2026" << QDate();
+    QTest::newRow("no date") << "soon" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestDates::typedDates() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(Regional::parseTypedDate(typed, us), date);
 }
 
 void TestDates::monthNames() {

@@ -1,6 +1,7 @@
 #include "contract_fixture.h"
 
-#include "app/main_operations.h"
+#include "common/regional.h"
+#include "common/widgets/main_operations.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/contract_chart_widget.h"
 #include "contracts/contract_chart_window.h"
@@ -11,7 +12,9 @@
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,6 +41,8 @@ private slots:
     void unitChoiceSetsBedroomsAndRents();
     void datePickersKeepTheOrder_data();
     void datePickersKeepTheOrder();
+    void typedDateIsTakenAsTyped_data();
+    void typedDateIsTakenAsTyped();
     void cancellingANewContractDropsItsScheduleRows();
     void savingGivesTheScheduleRowsTheContract();
     void clashWarningOpensTheTenantChartInRed();
@@ -120,26 +125,27 @@ void TestContractEditor::newContractDefaults() {
     programSettings().RentBeginDay = 1;
 
     QCOMPARE(editor->windowTitle(), QStringLiteral("Contract with Ann Archer"));
-    QCOMPARE(editor->dtpBeginDate->date(), begin);
-    QCOMPARE(editor->dtpEndDate->date(), end);
-    QCOMPARE(editor->dtpContractDate->date(), env.platform.fixedToday);
-    QCOMPARE(editor->dtpDepositDate->date(), env.platform.fixedToday);
-    QVERIFY(editor->btnComment->isHidden());
-    QVERIFY(editor->chkForSale->isHidden());
-    QCOMPARE(editor->cboProperty->currentText(), QStringLiteral("Birch Hall"));
-    QCOMPARE(editor->cboUnit->currentText(), QStringLiteral("1A"));
-    QCOMPARE(editor->cboBedroom->currentText(), QStringLiteral("Double Room (2 beds)"));
-    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(200));
-    QCOMPARE(editor->ntmskFWRent->moneyValue(), Money::fromUnits(220));
-    QCOMPARE(editor->ntmskRentDueDay->numericValue(), 1.0);
-    QCOMPARE(editor->ntmskGracePeriod->numericValue(), 5.0);
-    QVERIFY(editor->chkGas->isChecked());
-    QVERIFY(editor->chkInternet->isChecked());
-    QVERIFY(!editor->chkWater->isChecked());
-    QVERIFY(editor->rdoTenant->isChecked());
-    QVERIFY(editor->rdoSimple->isChecked());
-    QVERIFY(editor->pnlComplex->isHidden());
-    QVERIFY(editor->spdbtnCalendar->isHidden());
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpBeginDate")->date(), begin);
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpEndDate")->date(), end);
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpContractDate")->date(), env.platform.fixedToday);
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpDepositDate")->date(), env.platform.fixedToday);
+    QVERIFY(child<QToolButton>(editor.get(), "btnComment")->isHidden());
+    QVERIFY(child<QCheckBox>(editor.get(), "chkForSale")->isHidden());
+    QCOMPARE(child<QComboBox>(editor.get(), "cboProperty")->currentText(), QStringLiteral("Birch Hall"));
+    QCOMPARE(child<QComboBox>(editor.get(), "cboUnit")->currentText(), QStringLiteral("1A"));
+    QCOMPARE(child<QComboBox>(editor.get(), "cboBedroom")->currentText(),
+             QStringLiteral("Double Room (2 beds)"));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskSSRent")->moneyValue(), Money::fromUnits(200));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskFWRent")->moneyValue(), Money::fromUnits(220));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskRentDueDay")->numericValue(), 1.0);
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskGracePeriod")->numericValue(), 5.0);
+    QVERIFY(child<QCheckBox>(editor.get(), "chkGas")->isChecked());
+    QVERIFY(child<QCheckBox>(editor.get(), "chkInternet")->isChecked());
+    QVERIFY(!child<QCheckBox>(editor.get(), "chkWater")->isChecked());
+    QVERIFY(child<QRadioButton>(editor.get(), "rdoTenant")->isChecked());
+    QVERIFY(child<QRadioButton>(editor.get(), "rdoSimple")->isChecked());
+    QVERIFY(child<QWidget>(editor.get(), "pnlComplex")->isHidden());
+    QVERIFY(child<QToolButton>(editor.get(), "spdbtnCalendar")->isHidden());
 }
 
 void TestContractEditor::unitChoiceSetsBedroomsAndRents() {
@@ -152,30 +158,33 @@ void TestContractEditor::unitChoiceSetsBedroomsAndRents() {
             QStringLiteral("House"), 1, 0, 0);
     auto editor = newEditor(env, tenant);
 
-    QCOMPARE(editor->cboBedroom->count(), 2);
+    QCOMPARE(child<QComboBox>(editor.get(), "cboBedroom")->count(), 2);
     QCOMPARE(editor->bedroomTypes(), (QList<int>{1, 3}));
-    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(100));
-    editor->cboBedroom->setCurrentIndex(1);
-    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money::fromUnits(300));
-    QCOMPARE(editor->ntmskFWRent->moneyValue(), Money::fromUnits(330));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskSSRent")->moneyValue(), Money::fromUnits(100));
+    child<QComboBox>(editor.get(), "cboBedroom")->setCurrentIndex(1);
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskSSRent")->moneyValue(), Money::fromUnits(300));
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskFWRent")->moneyValue(), Money::fromUnits(330));
 
     // A unit without bedrooms: the link to the rentals window, type 0, no rents.
-    editor->cboUnit->setCurrentIndex(editor->cboUnit->findText(QStringLiteral("1B")));
-    QVERIFY(editor->cboBedroom->isHidden());
-    QVERIFY(!editor->lblNoBedrooms->isHidden());
-    QVERIFY(editor->lblNoBedrooms->text().contains(QStringLiteral(">bedrooms</a>")));
+    child<QComboBox>(editor.get(), "cboUnit")
+        ->setCurrentIndex(child<QComboBox>(editor.get(), "cboUnit")->findText(QStringLiteral("1B")));
+    QVERIFY(child<QComboBox>(editor.get(), "cboBedroom")->isHidden());
+    QVERIFY(!child<QLabel>(editor.get(), "lblNoBedrooms")->isHidden());
+    QVERIFY(child<QLabel>(editor.get(), "lblNoBedrooms")->text().contains(QStringLiteral(">bedrooms</a>")));
     QCOMPARE(editor->chosenBedroomType(), 0);
-    QCOMPARE(editor->ntmskSSRent->moneyValue(), Money());
-    QCOMPARE(editor->ntmskGracePeriod->minimumValue(), 5.0);
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskSSRent")->moneyValue(), Money());
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskGracePeriod")->minimumValue(), 5.0);
 
     // Another property: its first unit, and a family contract's grace period may be 0.
-    editor->cboProperty->setCurrentIndex(editor->cboProperty->findText(QStringLiteral("Family Row")));
-    QCOMPARE(editor->cboUnit->currentText(), QStringLiteral("House"));
-    QVERIFY(!editor->cboBedroom->isHidden());
-    QCOMPARE(editor->ntmskGracePeriod->minimumValue(), 0.0);
-    editor->ntmskGracePeriod->setNumericValue(0);
+    child<QComboBox>(editor.get(), "cboProperty")
+        ->setCurrentIndex(
+            child<QComboBox>(editor.get(), "cboProperty")->findText(QStringLiteral("Family Row")));
+    QCOMPARE(child<QComboBox>(editor.get(), "cboUnit")->currentText(), QStringLiteral("House"));
+    QVERIFY(!child<QComboBox>(editor.get(), "cboBedroom")->isHidden());
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskGracePeriod")->minimumValue(), 0.0);
+    child<TVornMask>(editor.get(), "ntmskGracePeriod")->setNumericValue(0);
     QCOMPARE(editor->record().gracePeriodDays, 0);
-    editor->btnCancel->click();
+    child<QPushButton>(editor.get(), "btnCancel")->click();
 }
 
 void TestContractEditor::datePickersKeepTheOrder_data() {
@@ -204,11 +213,50 @@ void TestContractEditor::datePickersKeepTheOrder() {
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
     auto editor = newEditor(env, tenant);
-    editor->dtpBeginDate->setDate(begin);
-    editor->dtpEndDate->setDate(end);
-    emit(leavingEnd ? editor->dtpEndDate : editor->dtpBeginDate)->editingFinished();
-    QCOMPARE(editor->dtpBeginDate->date(), expectedBegin);
-    QCOMPARE(editor->dtpEndDate->date(), expectedEnd);
+    child<QDateEdit>(editor.get(), "dtpBeginDate")->setDate(begin);
+    child<QDateEdit>(editor.get(), "dtpEndDate")->setDate(end);
+    emit(leavingEnd ? child<QDateEdit>(editor.get(), "dtpEndDate")
+                    : child<QDateEdit>(editor.get(), "dtpBeginDate"))
+        ->editingFinished();
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpBeginDate")->date(), expectedBegin);
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpEndDate")->date(), expectedEnd);
+}
+
+void TestContractEditor::typedDateIsTakenAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("begin");
+    QTest::newRow("day, short month, year") << "1 Sep 2026" << QDate(2026, 9, 1);
+    QTest::newRow("short date") << "9/1/2026" << QDate(2026, 9, 1);
+    QTest::newRow("two-digit year") << "9/1/26" << QDate(2026, 9, 1);
+    QTest::newRow("month name first") << "Sep 1, 2026" << QDate(2026, 9, 1);
+    QTest::newRow("full month name") << "15 December 2025" << QDate(2025, 12, 15);
+    QTest::newRow("no date keeps the date") << "soon" << QDate(2005, 7, 1);
+}
+
+// Typed over the selected Begin Date, then Tab: the date as typed, the focus
+// on the End Date, which follows the begin date.
+void TestContractEditor::typedDateIsTakenAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, begin);
+    TestEnvironment env;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    auto* beginDate = child<QDateEdit>(editor.get(), "dtpBeginDate");
+    auto* endDate = child<QDateEdit>(editor.get(), "dtpEndDate");
+    QCOMPARE(beginDate->date(), QDate(2005, 7, 1));
+    beginDate->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(beginDate, typed);
+    QTest::keyClick(beginDate, Qt::Key_Tab);
+    QCOMPARE(beginDate->date(), begin);
+    QCOMPARE(beginDate->text(), Regional::formatShortDate(begin));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused == endDate || endDate->isAncestorOf(focused));
+    QCOMPARE(endDate->date(), qMax(begin.addDays(1), QDate(2006, 6, 30)));
+    editor->close();
 }
 
 void TestContractEditor::cancellingANewContractDropsItsScheduleRows() {
@@ -219,17 +267,19 @@ void TestContractEditor::cancellingANewContractDropsItsScheduleRows() {
                                      QDate(2004, 1, 1), QDate(2004, 12, 31));
     ContractSchedule::addRow(other, QDate(2004, 2, 1), Money::fromUnits(10));
     auto editor = newEditor(env, tenant);
-    editor->rdoComplex->click();
-    QVERIFY(!editor->pnlComplex->isHidden());
-    QVERIFY(editor->pnlRents->isHidden());
+    child<QRadioButton>(editor.get(), "rdoComplex")->click();
+    QVERIFY(!child<QWidget>(editor.get(), "pnlComplex")->isHidden());
+    QVERIFY(child<QWidget>(editor.get(), "pnlRents")->isHidden());
     for (int i = 0; i < 3; ++i)
-        editor->btnInsertRent->click();
-    QCOMPARE(editor->grdComplexRent->rowCount(), 3);
-    QCOMPARE(editor->grdComplexRent->item(0, 0)->text(), QStringLiteral("7/1/2005"));
-    QCOMPARE(editor->grdComplexRent->item(2, 0)->text(), QStringLiteral("9/1/2005"));
+        child<QPushButton>(editor.get(), "btnInsertRent")->click();
+    QCOMPARE(child<QTableWidget>(editor.get(), "grdComplexRent")->rowCount(), 3);
+    QCOMPARE(child<QTableWidget>(editor.get(), "grdComplexRent")->item(0, 0)->text(),
+             QStringLiteral("7/1/2005"));
+    QCOMPARE(child<QTableWidget>(editor.get(), "grdComplexRent")->item(2, 0)->text(),
+             QStringLiteral("9/1/2005"));
     QCOMPARE(ContractSchedule::unassignedRowCount(), 3);
 
-    editor->btnCancel->click();
+    child<QPushButton>(editor.get(), "btnCancel")->click();
     QVERIFY(!editor->saved());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent WHERE ContractID IS NULL")), 0);
     QCOMPARE(ContractSchedule::rows(other).size(), 1);
@@ -242,16 +292,16 @@ void TestContractEditor::savingGivesTheScheduleRowsTheContract() {
     addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
     MainOperations::LoadPostSound();
     auto editor = newEditor(env, tenant);
-    editor->rdoComplex->click();
-    editor->btnInsertRent->click();
-    editor->btnInsertRent->click();
+    child<QRadioButton>(editor.get(), "rdoComplex")->click();
+    child<QPushButton>(editor.get(), "btnInsertRent")->click();
+    child<QPushButton>(editor.get(), "btnInsertRent")->click();
     // Typed into the grid: stored at once, in the program's formats.
-    editor->grdComplexRent->item(1, 1)->setText(QStringLiteral("1,250.50"));
-    editor->grdComplexRent->item(0, 0)->setText(QStringLiteral("7/3/2005"));
-    editor->grdComplexRent->setCurrentCell(0, 0);
-    editor->btnDeleteRent->click();
-    editor->btnInsertRent->click();
-    editor->btnOK->click();
+    child<QTableWidget>(editor.get(), "grdComplexRent")->item(1, 1)->setText(QStringLiteral("1,250.50"));
+    child<QTableWidget>(editor.get(), "grdComplexRent")->item(0, 0)->setText(QStringLiteral("7/3/2005"));
+    child<QTableWidget>(editor.get(), "grdComplexRent")->setCurrentCell(0, 0);
+    child<QPushButton>(editor.get(), "btnDeleteRent")->click();
+    child<QPushButton>(editor.get(), "btnInsertRent")->click();
+    child<QPushButton>(editor.get(), "btnOK")->click();
 
     QVERIFY(editor->saved());
     QCOMPARE(env.platform.soundsPlayed, 1);
@@ -273,7 +323,7 @@ void TestContractEditor::clashWarningOpensTheTenantChartInRed() {
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
     addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 7, 1));
     auto editor = newEditor(env, tenant);
-    QCOMPARE(editor->dtpBeginDate->date(), QDate(2005, 7, 1));
+    QCOMPARE(child<QDateEdit>(editor.get(), "dtpBeginDate")->date(), QDate(2005, 7, 1));
 
     env.platform.expectQuestion(
         QStringLiteral("The new contract cannot begin on the same day the old contract expires."),
@@ -290,7 +340,7 @@ void TestContractEditor::clashWarningOpensTheTenantChartInRed() {
         chart->tlbtnClose->click();
         return int(QDialog::Accepted);
     });
-    editor->btnOK->click();
+    child<QPushButton>(editor.get(), "btnOK")->click();
     QVERIFY(env.platform.scriptDone());
     QVERIFY(!editor->saved());
     QCOMPARE(env.platform.messages.last().icon, Platform::Icon::Warning);
@@ -302,8 +352,8 @@ void TestContractEditor::clashWarningOpensTheTenantChartInRed() {
     QCOMPARE(proposedColour, QColor(Qt::red));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
 
-    editor->dtpBeginDate->setDate(QDate(2005, 7, 2));
-    editor->btnOK->click();
+    child<QDateEdit>(editor.get(), "dtpBeginDate")->setDate(QDate(2005, 7, 2));
+    child<QPushButton>(editor.get(), "btnOK")->click();
     QVERIFY(editor->saved());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
 }
@@ -326,7 +376,7 @@ void TestContractEditor::fullUnitWarningOpensTheUnitChart() {
             bars = chart->chartData().bars;
         return int(QDialog::Accepted);
     });
-    editor->btnOK->click();
+    child<QPushButton>(editor.get(), "btnOK")->click();
     QVERIFY(env.platform.scriptDone());
     QVERIFY(!editor->saved());
     QCOMPARE(caption, QStringLiteral("Contracts on Birch Hall: 1A (supports 1 tenant)"));
@@ -336,7 +386,7 @@ void TestContractEditor::fullUnitWarningOpensTheUnitChart() {
 
     // "No": the editor stays open and no chart is shown.
     env.platform.expectQuestion(QStringLiteral("All bedrooms of type"), Platform::No);
-    editor->btnOK->click();
+    child<QPushButton>(editor.get(), "btnOK")->click();
     QVERIFY(env.platform.scriptDone());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
 }
@@ -345,7 +395,7 @@ void TestContractEditor::placeMissingKeepsTheEditorOpen() {
     TestEnvironment env;
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     auto editor = newEditor(env, tenant); // no property at all
-    editor->btnOK->click();
+    child<QPushButton>(editor.get(), "btnOK")->click();
     QVERIFY(!editor->saved());
     QCOMPARE(
         env.platform.messageTexts().last(),
@@ -364,13 +414,13 @@ void TestContractEditor::cancellingAnEditKeepsTheSchedule() {
     const auto opened = editEditor(env, tenant, id);
     QVERIFY(opened);
     TfrmEditContract& editor = *opened;
-    QCOMPARE(editor.grdComplexRent->rowCount(), 2);
+    QCOMPARE(child<QTableWidget>(&editor, "grdComplexRent")->rowCount(), 2);
     // The grid writes at once: a changed amount, a deleted row and a new row.
-    editor.grdComplexRent->item(1, 1)->setText(QStringLiteral("99.00"));
-    editor.grdComplexRent->setCurrentCell(0, 0);
-    editor.btnDeleteRent->click();
-    editor.btnInsertRent->click();
-    editor.btnCancel->click();
+    child<QTableWidget>(&editor, "grdComplexRent")->item(1, 1)->setText(QStringLiteral("99.00"));
+    child<QTableWidget>(&editor, "grdComplexRent")->setCurrentCell(0, 0);
+    child<QPushButton>(&editor, "btnDeleteRent")->click();
+    child<QPushButton>(&editor, "btnInsertRent")->click();
+    child<QPushButton>(&editor, "btnCancel")->click();
 
     QVERIFY(!editor.saved());
     const QList<ContractSchedule::Row> rows = ContractSchedule::rows(id);
@@ -396,14 +446,14 @@ void TestContractEditor::editingUnchangedSaves() {
     const auto opened = editEditor(env, tenant, id);
     QVERIFY(opened);
     TfrmEditContract& editor = *opened;
-    QVERIFY(!editor.btnComment->isHidden());
-    QCOMPARE(editor.cboBedroom->currentText(), QStringLiteral("Double Room (2 beds)"));
-    QCOMPARE(editor.ntmskSSRent->moneyValue(), Money::fromUnits(400));
-    QCOMPARE(editor.ntmskGracePeriod->numericValue(), 7.0);
-    QCOMPARE(editor.txtCheckNumber->text(), QStringLiteral("1042"));
+    QVERIFY(!child<QToolButton>(&editor, "btnComment")->isHidden());
+    QCOMPARE(child<QComboBox>(&editor, "cboBedroom")->currentText(), QStringLiteral("Double Room (2 beds)"));
+    QCOMPARE(child<TVornMask>(&editor, "ntmskSSRent")->moneyValue(), Money::fromUnits(400));
+    QCOMPARE(child<TVornMask>(&editor, "ntmskGracePeriod")->numericValue(), 7.0);
+    QCOMPARE(child<QLineEdit>(&editor, "txtCheckNumber")->text(), QStringLiteral("1042"));
     // An empty deposit date shows the begin date.
-    QCOMPARE(editor.dtpDepositDate->date(), QDate(2005, 1, 1));
-    editor.btnOK->click();
+    QCOMPARE(child<QDateEdit>(&editor, "dtpDepositDate")->date(), QDate(2005, 1, 1));
+    child<QPushButton>(&editor, "btnOK")->click();
     QVERIFY(editor.saved());
     QCOMPARE(editor.contractId(), id);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
@@ -428,10 +478,10 @@ void TestContractEditor::commentIsWrittenWithTheContract() {
         comment->txtComment->setText(QStringLiteral("Available from May; tenant moves home"));
         return int(QDialog::Accepted);
     });
-    editor.btnComment->click();
+    child<QToolButton>(&editor, "btnComment")->click();
     QCOMPARE(prefilled, QStringLiteral("Old note"));
-    editor.chkForSale->setChecked(true);
-    editor.btnOK->click();
+    child<QCheckBox>(&editor, "chkForSale")->setChecked(true);
+    child<QPushButton>(&editor, "btnOK")->click();
     QVERIFY(editor.saved());
     QCOMPARE(
         Sql::scalar(Connections::main(), QStringLiteral("SELECT ForSaleComment FROM Contract")).toString(),

@@ -1,17 +1,18 @@
 #include "contract_fixture.h"
 
-#include "app/collapsible_input_group.h"
-#include "app/contract_commands.h"
-#include "app/contract_page.h"
-#include "app/link_label.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "app/tenant_page.h"
+#include "common/widgets/collapsible_input_group.h"
+#include "common/widgets/link_label.h"
 #include "contracts/contract_chart_window.h"
+#include "contracts/contract_commands_ui.h"
+#include "contracts/contract_page.h"
 #include "contracts/contract_tab_rule.h"
 #include "contracts/edit_contract_dialog.h"
+#include "people/tenant_page.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QWidget>
 #include <memory>
 
 using namespace ContractFixture;
@@ -56,8 +58,8 @@ struct Program {
     ContractPage* page() const { return main()->contractPage(); }
     QStringList tabs() const {
         QStringList labels;
-        for (int i = 0; i < page()->tabContracts->count(); ++i)
-            labels << page()->tabContracts->tabText(i);
+        for (int i = 0; i < child<QTabBar>(page(), "tabContracts")->count(); ++i)
+            labels << child<QTabBar>(page(), "tabContracts")->tabText(i);
         return labels;
     }
 };
@@ -114,25 +116,28 @@ void TestContractPage::pageSelectsTheContractInForce() {
     ContractPage* page = program.page();
     QCOMPARE(program.tabs(),
              (QStringList{"1/1/2003 - 12/31/2003", "1/1/2004 - 12/31/2004", "1/1/2005 - 12/31/2005"}));
-    QCOMPARE(page->tabContracts->currentIndex(), expected);
-    QCOMPARE(page->lblBeginDate->text(), program.tabs()[expected].section(QStringLiteral(" - "), 0, 0));
-    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlContract);
-    QVERIFY(!page->pnlContractNavigation->isHidden());
-    QCOMPARE(page->lblContractCount->text(), QStringLiteral("Ann Archer has 3 contracts"));
-    QVERIFY(page->btnEditContract->isEnabled());
-    QVERIFY(page->btnGraphContract->isEnabled());
-    QVERIFY(!page->btnExportContract->isEnabled());
-    QVERIFY(!page->btnTransferContract->isEnabled());
-    QVERIFY(!page->btnDepositContract->isEnabled());
+    QCOMPARE(child<QTabBar>(page, "tabContracts")->currentIndex(), expected);
+    QCOMPARE(child<QLabel>(page, "lblBeginDate")->text(),
+             program.tabs()[expected].section(QStringLiteral(" - "), 0, 0));
+    QCOMPARE(child<QStackedWidget>(page, "pnlContractStack")->currentWidget(),
+             child<QWidget>(page, "pnlContract"));
+    QVERIFY(!child<QWidget>(page, "pnlContractNavigation")->isHidden());
+    QCOMPARE(child<QLabel>(page, "lblContractCount")->text(), QStringLiteral("Ann Archer has 3 contracts"));
+    QVERIFY(child<QPushButton>(page, "btnEditContract")->isEnabled());
+    QVERIFY(child<QPushButton>(page, "btnGraphContract")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "btnExportContract")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "btnTransferContract")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "btnDepositContract")->isEnabled());
 
     // Choosing a tab shows that contract with its hints.
-    page->tabContracts->setCurrentIndex(1);
-    QVERIFY(page->chkForSale->isChecked());
-    QCOMPARE(page->chkForSale->toolTip(), QStringLiteral("Ask Ann"));
-    QVERIFY(page->imgTransfer->isHidden());
-    page->tabContracts->setCurrentIndex(0);
-    QVERIFY(!page->imgTransfer->isHidden());
-    QCOMPARE(page->imgTransfer->toolTip(), QStringLiteral("This contract was transferred from Bea Baker"));
+    child<QTabBar>(page, "tabContracts")->setCurrentIndex(1);
+    QVERIFY(child<QCheckBox>(page, "chkForSale")->isChecked());
+    QCOMPARE(child<QCheckBox>(page, "chkForSale")->toolTip(), QStringLiteral("Ask Ann"));
+    QVERIFY(child<LinkLabel>(page, "imgTransfer")->isHidden());
+    child<QTabBar>(page, "tabContracts")->setCurrentIndex(0);
+    QVERIFY(!child<LinkLabel>(page, "imgTransfer")->isHidden());
+    QCOMPARE(child<LinkLabel>(page, "imgTransfer")->toolTip(),
+             QStringLiteral("This contract was transferred from Bea Baker"));
     QCOMPARE(program.main()->tenants()->sqlContract->date(QStringLiteral("BeginDate")), QDate(2003, 1, 1));
 }
 
@@ -142,37 +147,40 @@ void TestContractPage::contractWrittenThroughTheEditorAppearsOnThePage() {
     addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0);
     QVERIFY(program.start());
     ContractPage* page = program.page();
-    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlNoContract);
-    QCOMPARE(page->lblNoContract->text(), QStringLiteral("Ann Archer has no contract."));
-    QVERIFY(!page->btnEditContract->isEnabled());
-    QVERIFY(!page->btnDeleteContract->isEnabled());
+    QCOMPARE(child<QStackedWidget>(page, "pnlContractStack")->currentWidget(),
+             child<QWidget>(page, "pnlNoContract"));
+    QCOMPARE(child<QLabel>(page, "lblNoContract")->text(), QStringLiteral("Ann Archer has no contract."));
+    QVERIFY(!child<QPushButton>(page, "btnEditContract")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "btnDeleteContract")->isEnabled());
 
     // Cancelled: nothing written, the cover stays.
     program.env.platform.expectModal([](QDialog* dialog) {
-        qobject_cast<TfrmEditContract*>(dialog)->btnCancel->click();
+        child<QPushButton>(dialog, "btnCancel")->click();
         return int(QDialog::Rejected);
     });
-    page->btnWriteContract->click();
-    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlNoContract);
+    child<QPushButton>(page, "btnWriteContract")->click();
+    QCOMPARE(child<QStackedWidget>(page, "pnlContractStack")->currentWidget(),
+             child<QWidget>(page, "pnlNoContract"));
 
     QString caption;
     program.env.platform.expectModal([&](QDialog* dialog) {
         auto* editor = qobject_cast<TfrmEditContract*>(dialog);
         caption = editor->windowTitle();
-        editor->btnOK->click();
+        child<QPushButton>(editor, "btnOK")->click();
         return int(QDialog::Accepted);
     });
-    program.main()->tenantPage()->btnWriteAContract->click();
+    child<QPushButton>(program.main()->tenantPage(), "btnWriteAContract")->click();
     QVERIFY(program.env.platform.scriptDone());
     QCOMPARE(caption, QStringLiteral("Contract with Ann Archer"));
-    QCOMPARE(page->pnlContractStack->currentWidget(), page->pnlContract);
+    QCOMPARE(child<QStackedWidget>(page, "pnlContractStack")->currentWidget(),
+             child<QWidget>(page, "pnlContract"));
     QCOMPARE(program.tabs(), QStringList{"7/1/2005 - 6/30/2006"});
-    QVERIFY(page->pnlContractNavigation->isHidden());
-    QCOMPARE(page->lblProperty->text(), QStringLiteral("Birch Hall"));
-    QCOMPARE(page->lblUnit->text(), QStringLiteral("1A"));
-    QCOMPARE(page->lblBedroom->text(), QStringLiteral("Double"));
-    QCOMPARE(page->lblSSRent->text(), QStringLiteral("$200.00"));
-    QVERIFY(page->btnEditContract->isEnabled());
+    QVERIFY(child<QWidget>(page, "pnlContractNavigation")->isHidden());
+    QCOMPARE(child<QLabel>(page, "lblProperty")->text(), QStringLiteral("Birch Hall"));
+    QCOMPARE(child<QLabel>(page, "lblUnit")->text(), QStringLiteral("1A"));
+    QCOMPARE(child<QLabel>(page, "lblBedroom")->text(), QStringLiteral("Double"));
+    QCOMPARE(child<QLabel>(page, "lblSSRent")->text(), QStringLiteral("$200.00"));
+    QVERIFY(child<QPushButton>(page, "btnEditContract")->isEnabled());
     QCOMPARE(program.main()->pageControl()->currentIndex(), int(TfrmMain::ContractTab));
 }
 
@@ -185,20 +193,20 @@ void TestContractPage::deleteAsksAndKeepsTheOtherContracts() {
     Q_UNUSED(current);
     QVERIFY(program.start());
     ContractPage* page = program.page();
-    QCOMPARE(page->tabContracts->count(), 2);
+    QCOMPARE(child<QTabBar>(page, "tabContracts")->count(), 2);
 
     program.env.platform.expectQuestion(QStringLiteral("A contract should be deleted only"), Platform::No);
-    page->btnDeleteContract->click();
+    child<QPushButton>(page, "btnDeleteContract")->click();
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 2);
 
-    page->tabContracts->setCurrentIndex(0);
+    child<QTabBar>(page, "tabContracts")->setCurrentIndex(0);
     program.env.platform.expectQuestion(QStringLiteral("This action cannot be reversed."), Platform::Yes);
-    page->btnDeleteContract->click();
+    child<QPushButton>(page, "btnDeleteContract")->click();
     QVERIFY(program.env.platform.scriptDone());
     QCOMPARE(program.env.platform.messageTexts().last(), ContractCommands::deleteQuestion());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 1);
     QCOMPARE(program.tabs(), QStringList{"6/1/2005 - 6/30/2006"});
-    QVERIFY(page->pnlContractNavigation->isHidden());
+    QVERIFY(child<QWidget>(page, "pnlContractNavigation")->isHidden());
 }
 
 void TestContractPage::graphShowsTheTenantsContracts() {
@@ -213,7 +221,7 @@ void TestContractPage::graphShowsTheTenantsContracts() {
         shown = qobject_cast<TfrmContractChart*>(dialog)->chartData();
         return int(QDialog::Accepted);
     });
-    program.page()->btnGraphContract->click();
+    child<QPushButton>(program.page(), "btnGraphContract")->click();
     QVERIFY(program.env.platform.scriptDone());
     QCOMPARE(shown.windowCaption, QStringLiteral("Contracts with Ann Archer"));
     QCOMPARE(shown.bars.size(), 2);
@@ -228,7 +236,8 @@ void TestContractPage::inactivePropertyRefusesEditAndGraph() {
                                 QStringLiteral("1A"), 2, 0, 0);
     addContract(tenant, unit, 1, QDate(2004, 7, 1), QDate(2005, 6, 30));
     QVERIFY(program.start());
-    for (QPushButton* button : {program.page()->btnEditContract, program.page()->btnGraphContract}) {
+    for (QPushButton* button : {child<QPushButton>(program.page(), "btnEditContract"),
+                                child<QPushButton>(program.page(), "btnGraphContract")}) {
         program.env.platform.messages.clear();
         button->click();
         QCOMPARE(program.env.platform.messageTexts(),

@@ -236,7 +236,7 @@ void TestManagementAgreementDocument::unitsOfTheOwnersActiveProperties() {
     const ManagementAgreementDocument document(ManagementAgreementTerms::ofCurrentOwner(*data.sqlOwner),
                                                ManagementAgreementDocument::ownerOf(*data.sqlOwner),
                                                ManagementAgreementDocument::unitsOf(*data.sqlOwnerProperties),
-                                               ReportValues::managerBlock());
+                                               ReportValues::managerBlock(*data.sqlManager));
     const QStringList expected =
         QStringList{QStringLiteral("Header|Mia Moss|"),
                     QStringLiteral("Opener|March 5, 2004|Ann Beth Ames|1 Elm St|Ames, IA 50010|Mia Moss")} +

@@ -1,13 +1,16 @@
-#include "app/collapsible_input_group.h"
-#include "app/notes_page.h"
+#include "common/widgets/collapsible_input_group.h"
 #include "data/dataset.h"
+#include "people/notes_page.h"
 #include "people/tenant_notes.h"
 #include "property/dataset_grid_widget.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 #include "tenant_program.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 class TestTenantNotes : public QObject {
     Q_OBJECT
@@ -32,10 +35,10 @@ private:
         NotesPage* page() const { return program.main()->notesPage(); }
         Dataset* notes() const { return program.tenants()->sqlTenantNote; }
         void record(const QDate& date, const QString& subject, const QString& details = QString()) const {
-            page()->dtpNoteDate->setDate(date);
-            page()->txtNoteSubject->setText(subject);
-            page()->txtNoteDetails->setPlainText(details);
-            page()->btnMakeNote->click();
+            child<QDateEdit>(page(), "dtpNoteDate")->setDate(date);
+            child<QLineEdit>(page(), "txtNoteSubject")->setText(subject);
+            child<QPlainTextEdit>(page(), "txtNoteDetails")->setPlainText(details);
+            child<QPushButton>(page(), "btnMakeNote")->click();
         }
         QStringList subjects() const {
             QStringList list;
@@ -49,7 +52,7 @@ private:
         f.tenantId =
             TenantRows::insertTenant(QStringLiteral("Zoë"), QString(), QStringLiteral("O'Brien \"Bo\" {Jr}"));
         f.program.listAndSelect(f.tenantId);
-        QVERIFY(f.page()->btnMakeNote->isEnabled());
+        QVERIFY(child<QPushButton>(f.page(), "btnMakeNote")->isEnabled());
     }
 };
 
@@ -79,18 +82,18 @@ void TestTenantNotes::recordingKeepsTheDateForTheNextNote() {
     QCOMPARE(row.value(2).toString(), subject);
     QCOMPARE(row.value(3).toString(), details);
     QVERIFY(!row.next());
-    QCOMPARE(f.page()->dtpNoteDate->date(), date);
-    QVERIFY(f.page()->txtNoteSubject->text().isEmpty());
-    QVERIFY(f.page()->txtNoteDetails->toPlainText().isEmpty());
+    QCOMPARE(child<QDateEdit>(f.page(), "dtpNoteDate")->date(), date);
+    QVERIFY(child<QLineEdit>(f.page(), "txtNoteSubject")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(f.page(), "txtNoteDetails")->toPlainText().isEmpty());
     QCOMPARE(f.env.platform.soundsPlayed, 1);
     QCOMPARE(f.notes()->rowCount(), 1);
-    QCOMPARE(f.page()->txtNoteText->toPlainText(), details);
-    QVERIFY(f.page()->spdbtnEditNote->isEnabled());
-    QVERIFY(f.page()->spdbtnDeleteNote->isEnabled());
+    QCOMPARE(child<QPlainTextEdit>(f.page(), "txtNoteText")->toPlainText(), details);
+    QVERIFY(child<QPushButton>(f.page(), "spdbtnEditNote")->isEnabled());
+    QVERIFY(child<QPushButton>(f.page(), "spdbtnDeleteNote")->isEnabled());
 
     // The next note gets the same date without touching the picker.
-    f.page()->txtNoteSubject->setText(QStringLiteral("next"));
-    f.page()->btnMakeNote->click();
+    child<QLineEdit>(f.page(), "txtNoteSubject")->setText(QStringLiteral("next"));
+    child<QPushButton>(f.page(), "btnMakeNote")->click();
     QCOMPARE(TenantRows::count(QStringLiteral("SELECT COUNT(*) FROM TenantNote WHERE Date = ?"),
                                {SerialDate::fromDate(date)}),
              2);
@@ -108,7 +111,7 @@ void TestTenantNotes::notesOnOneDateKeepTheirStoredOrder() {
     QCOMPARE(f.subjects(), (QStringList{"first", "second on the 2nd", "third on the 2nd", "fourth on the 2nd",
                                         "on the 9th"}));
     // The grid shows the same order, with the date in the short date format.
-    QAbstractItemModel* grid = f.page()->grdNotes->model();
+    QAbstractItemModel* grid = child<DatasetGrid>(f.page(), "grdNotes")->model();
     QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subject"));
     QCOMPARE(grid->index(2, 1).data().toString(), QStringLiteral("third on the 2nd"));
     QCOMPARE(grid->index(2, 0).data().toString(), QStringLiteral("4/2/2005"));
@@ -119,12 +122,12 @@ void TestTenantNotes::selectedNoteShowsItsDetails() {
     start(f);
     f.record(QDate(2005, 1, 1), QStringLiteral("a"), QStringLiteral("details of a"));
     f.record(QDate(2005, 1, 2), QStringLiteral("b"), QStringLiteral("details of b"));
-    DatasetGrid* grid = f.page()->grdNotes;
+    DatasetGrid* grid = child<DatasetGrid>(f.page(), "grdNotes");
     grid->selectRow(0);
-    QCOMPARE(f.page()->txtNoteText->toPlainText(), QStringLiteral("details of a"));
+    QCOMPARE(child<QPlainTextEdit>(f.page(), "txtNoteText")->toPlainText(), QStringLiteral("details of a"));
     grid->selectRow(1);
-    QCOMPARE(f.page()->txtNoteText->toPlainText(), QStringLiteral("details of b"));
-    QVERIFY(f.page()->txtNoteText->isReadOnly());
+    QCOMPARE(child<QPlainTextEdit>(f.page(), "txtNoteText")->toPlainText(), QStringLiteral("details of b"));
+    QVERIFY(child<QPlainTextEdit>(f.page(), "txtNoteText")->isReadOnly());
 }
 
 void TestTenantNotes::editingTheDateMovesTheNoteAndKeepsItSelected() {
@@ -133,7 +136,7 @@ void TestTenantNotes::editingTheDateMovesTheNoteAndKeepsItSelected() {
     f.record(QDate(2005, 1, 10), QStringLiteral("a"), QStringLiteral("details of a"));
     f.record(QDate(2005, 2, 10), QStringLiteral("b"));
     f.record(QDate(2005, 3, 10), QStringLiteral("c"));
-    f.page()->grdNotes->selectRow(0);
+    child<DatasetGrid>(f.page(), "grdNotes")->selectRow(0);
     const int soundsBefore = f.env.platform.soundsPlayed;
 
     QString seenSubject;
@@ -150,14 +153,14 @@ void TestTenantNotes::editingTheDateMovesTheNoteAndKeepsItSelected() {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         return window->result();
     });
-    f.page()->spdbtnEditNote->click();
+    child<QPushButton>(f.page(), "spdbtnEditNote")->click();
     QVERIFY(f.env.platform.scriptDone());
     QCOMPARE(seenDate, QDate(2005, 1, 10));
     QCOMPARE(seenSubject, QStringLiteral("a"));
     QCOMPARE(f.subjects(), (QStringList{"b", "c", "a, later"}));
     QCOMPARE(f.notes()->currentRow(), 2);
-    QCOMPARE(f.page()->grdNotes->currentIndex().row(), 2);
-    QCOMPARE(f.page()->txtNoteText->toPlainText(), QStringLiteral("moved"));
+    QCOMPARE(child<DatasetGrid>(f.page(), "grdNotes")->currentIndex().row(), 2);
+    QCOMPARE(child<QPlainTextEdit>(f.page(), "txtNoteText")->toPlainText(), QStringLiteral("moved"));
     QCOMPARE(f.env.platform.soundsPlayed, soundsBefore + 1);
     QCOMPARE(TenantRows::count(QStringLiteral("SELECT COUNT(*) FROM TenantNote WHERE Date = ?"),
                                {SerialDate::fromDate(QDate(2005, 4, 1))}),
@@ -174,7 +177,8 @@ void TestTenantNotes::cancelledEditWritesNothing() {
         return window->result();
     });
     // A double-click on a note does what "Edit" does.
-    emit f.page()->grdNotes->doubleClicked(f.page()->grdNotes->model()->index(0, 1));
+    emit child<DatasetGrid>(f.page(), "grdNotes")
+        ->doubleClicked(child<DatasetGrid>(f.page(), "grdNotes")->model()->index(0, 1));
     QVERIFY(f.env.platform.scriptDone());
     QCOMPARE(f.subjects(), QStringList{"a"});
     QCOMPARE(f.env.platform.soundsPlayed, 1);
@@ -193,14 +197,14 @@ void TestTenantNotes::deletingTheLastNoteDisablesTheButtons() {
     Fixture f;
     start(f);
     NotesPage* page = f.page();
-    QVERIFY(!page->spdbtnEditNote->isEnabled());
-    QVERIFY(!page->spdbtnDeleteNote->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "spdbtnEditNote")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "spdbtnDeleteNote")->isEnabled());
     f.record(QDate(2005, 1, 10), QStringLiteral("only"), QStringLiteral("text"));
-    QVERIFY(page->spdbtnEditNote->isEnabled());
-    QVERIFY(page->spdbtnDeleteNote->isEnabled());
+    QVERIFY(child<QPushButton>(page, "spdbtnEditNote")->isEnabled());
+    QVERIFY(child<QPushButton>(page, "spdbtnDeleteNote")->isEnabled());
 
     f.env.platform.expectQuestion(TenantNotes::DeleteQuestion, Platform::Button(answer));
-    page->spdbtnDeleteNote->click();
+    child<QPushButton>(page, "spdbtnDeleteNote")->click();
     QVERIFY(f.env.platform.scriptDone());
     QCOMPARE(f.env.platform.messages.at(0).text,
              QStringLiteral(
@@ -209,10 +213,11 @@ void TestTenantNotes::deletingTheLastNoteDisablesTheButtons() {
     QCOMPARE(TenantRows::count(QStringLiteral("SELECT COUNT(*) FROM TenantNote")), notesLeft);
     QCOMPARE(f.notes()->rowCount(), notesLeft);
     const bool any = notesLeft > 0;
-    QCOMPARE(page->spdbtnEditNote->isEnabled(), any);
-    QCOMPARE(page->spdbtnDeleteNote->isEnabled(), any);
-    QVERIFY(!page->spdbtnExportNotes->isEnabled());
-    QCOMPARE(page->txtNoteText->toPlainText(), any ? QStringLiteral("text") : QString());
+    QCOMPARE(child<QPushButton>(page, "spdbtnEditNote")->isEnabled(), any);
+    QCOMPARE(child<QPushButton>(page, "spdbtnDeleteNote")->isEnabled(), any);
+    QVERIFY(!child<QPushButton>(page, "spdbtnExportNotes")->isEnabled());
+    QCOMPARE(child<QPlainTextEdit>(page, "txtNoteText")->toPlainText(),
+             any ? QStringLiteral("text") : QString());
 }
 
 void TestTenantNotes::notesFollowTheSelectedTenant() {
@@ -223,7 +228,7 @@ void TestTenantNotes::notesFollowTheSelectedTenant() {
     f.program.listAndSelect(other);
     QCOMPARE(f.program.tenants()->selectedTenantId(), other);
     QCOMPARE(f.notes()->rowCount(), 0);
-    QVERIFY(!f.page()->spdbtnEditNote->isEnabled());
+    QVERIFY(!child<QPushButton>(f.page(), "spdbtnEditNote")->isEnabled());
     f.record(QDate(2005, 1, 11), QStringLiteral("Ann's note"));
     f.program.listAndSelect(f.tenantId);
     QCOMPARE(f.subjects(), QStringList{"Zoë's note"});

@@ -1,18 +1,21 @@
 #include "app/main_commands.h"
-#include "app/notes_page.h"
-#include "app/tenant_commands.h"
-#include "app/tenant_page.h"
 #include "app/tenant_pane.h"
 #include "data/program_settings.h"
+#include "people/notes_page.h"
+#include "people/tenant_commands_ui.h"
+#include "people/tenant_page.h"
 #include "people/tenant_records.h"
 #include "people/tenant_window.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 #include "tenant_program.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -183,7 +186,7 @@ void TestTenantWindow::addingShowsAllTenantsAndSelectsTheNewOne() {
         return fillAndPressOk(window, {{QStringLiteral("txtFirstName"), QStringLiteral("Bea")},
                                        {QStringLiteral("txtLastName"), QStringLiteral("Zorn")}});
     });
-    main->tenantPage()->btnAddNewTenant->click();
+    child<QPushButton>(main->tenantPage(), "btnAddNewTenant")->click();
     QVERIFY(env.platform.scriptDone());
     const qint64 zorn = Sql::scalar(Connections::main(),
                                     QStringLiteral("SELECT TenantID FROM Tenant WHERE LastName = 'Zorn'"))
@@ -205,14 +208,15 @@ void TestTenantWindow::editAndDeleteFollowTheTenantList() {
     TenantPane* pane = main->tenantPane();
     TenantPage* page = main->tenantPage();
     const QList<QObject*> always = {c->NewTenant1, c->TenantRecycleBin1, pane->btnNewTenant,
-                                    page->btnPageNewTenant, page->btnAddNewTenant};
+                                    child<QPushButton>(page, "btnPageNewTenant"),
+                                    child<QPushButton>(page, "btnAddNewTenant")};
     const QList<QObject*> withTenants = {c->EditTenant1,
                                          c->DeleteTenant1,
                                          pane->btnEditTenant,
                                          pane->btnDeleteTenant,
-                                         page->btnPageEditTenant,
-                                         page->btnPageDeleteTenant,
-                                         page->btnEditTenantInformation};
+                                         child<QPushButton>(page, "btnPageEditTenant"),
+                                         child<QPushButton>(page, "btnPageDeleteTenant"),
+                                         child<QPushButton>(page, "btnEditTenantInformation")};
     auto enabled = [](QObject* object) { return object->property("enabled").toBool(); };
     for (QObject* object : always)
         QVERIFY2(enabled(object), qPrintable(object->objectName()));
@@ -225,7 +229,7 @@ void TestTenantWindow::editAndDeleteFollowTheTenantList() {
                                        {QStringLiteral("txtLastName"), QStringLiteral("Ames")}});
     });
     env.platform.expectQuestion(QStringLiteral("Would you like to write a contract"), Platform::No);
-    page->btnPageNewTenant->click();
+    child<QPushButton>(page, "btnPageNewTenant")->click();
     for (QObject* object : withTenants)
         QVERIFY2(enabled(object), qPrintable(object->objectName()));
 
@@ -293,7 +297,7 @@ void TestTenantWindow::unusualNamesLiveThroughEveryCommand() {
     env.platform.expectModal([](QDialog* window) {
         return fillAndPressOk(window, {{QStringLiteral("txtMiddleName"), QStringLiteral("Åsa {\\} ü")}});
     });
-    main->tenantPage()->btnEditTenantInformation->click();
+    child<QPushButton>(main->tenantPage(), "btnEditTenantInformation")->click();
     QVERIFY(env.platform.scriptDone());
     QCOMPARE(TenantRows::field(id, QStringLiteral("FirstName")).toString(), first);
     QCOMPARE(TenantRows::field(id, QStringLiteral("MiddleName")).toString(), QStringLiteral("Åsa {\\} ü"));
@@ -301,8 +305,8 @@ void TestTenantWindow::unusualNamesLiveThroughEveryCommand() {
 
     // Noted
     NotesPage* notes = main->notesPage();
-    notes->txtNoteSubject->setText(QStringLiteral("Spoke with ") + first);
-    notes->btnMakeNote->click();
+    child<QLineEdit>(notes, "txtNoteSubject")->setText(QStringLiteral("Spoke with ") + first);
+    child<QPushButton>(notes, "btnMakeNote")->click();
     QCOMPARE(TenantRows::count(QStringLiteral("SELECT COUNT(*) FROM TenantNote WHERE TenantID = ?"), {id}),
              1);
 
@@ -311,7 +315,7 @@ void TestTenantWindow::unusualNamesLiveThroughEveryCommand() {
     env.platform.expectQuestion(QStringLiteral("Are you sure you want to send ") + first + QLatin1Char(' ') +
                                     last + QStringLiteral(" to the Tenant Recycle Bin?"),
                                 Platform::Yes);
-    main->tenantPage()->btnPageDeleteTenant->click();
+    child<QPushButton>(main->tenantPage(), "btnPageDeleteTenant")->click();
     QVERIFY(env.platform.scriptDone());
     QCOMPARE(TenantRows::field(id, QStringLiteral("Deleted")).toInt(), 1);
 

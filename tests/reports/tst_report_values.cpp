@@ -90,7 +90,7 @@ void TestReportValues::todaysDateIsTheDayTheProgramStarted() {
 
 void TestReportValues::managerBlockComesFromTheManagerRow() {
     TestEnvironment env;
-    QCOMPARE(ReportValues::managerBlock().name, QString());
+    QCOMPARE(ReportValues::managerBlock(*env.data()->sqlManager).name, QString());
     Sql::insert(Connections::main(), QStringLiteral("Landlord"),
                 {{QStringLiteral("TypeCode"), 2},
                  {QStringLiteral("FirstName"), QStringLiteral("Otto")},
@@ -107,7 +107,7 @@ void TestReportValues::managerBlockComesFromTheManagerRow() {
                  {QStringLiteral("State"), QStringLiteral("IA")},
                  {QStringLiteral("Zip"), QStringLiteral("50010")}});
     env.data()->sqlManager->refresh();
-    const ReportValues::ManagerBlock manager = ReportValues::managerBlock();
+    const ReportValues::ManagerBlock manager = ReportValues::managerBlock(*env.data()->sqlManager);
     QCOMPARE(manager.name, QStringLiteral("María J Ortiz"));
     QCOMPARE(manager.phoneNumber, QStringLiteral("515-555-0100"));
     QCOMPARE(manager.address, QStringLiteral("200 Main St Suite 4"));

@@ -1,0 +1,28 @@
+# Nothing outside src/app/ includes a header of src/app/: the frame may use
+# every subsystem, no subsystem uses the frame. Run as a script
+# (cmake -DROOT=<src> [-DSTAMP=<file>] -P CheckAppIncludes.cmake) or included.
+function(marvane_check_app_includes root)
+  file(GLOB_RECURSE sources "${root}/*.cpp" "${root}/*.h")
+  set(offenders "")
+  foreach(file IN LISTS sources)
+    file(RELATIVE_PATH rel "${root}" "${file}")
+    if(rel MATCHES "^app/")
+      continue()
+    endif()
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]app/")
+    if(lines)
+      list(APPEND offenders "  src/${rel}: ${lines}")
+    endif()
+  endforeach()
+  if(offenders)
+    list(JOIN offenders "\n" report)
+    message(FATAL_ERROR "Only src/app/ may include the frame's headers (app/...):\n${report}")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  marvane_check_app_includes("${ROOT}")
+  if(STAMP)
+    file(TOUCH "${STAMP}")
+  endif()
+endif()
