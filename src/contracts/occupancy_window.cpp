@@ -1,6 +1,9 @@
 #include "contracts/occupancy_window.h"
 
 #include "common/regional.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/main_operations.h"
 #include "common/widgets/text_tool_bar.h"
 #include "contracts/occupancy_export.h"
 #include "contracts/occupancy_pie_widget.h"
@@ -8,7 +11,6 @@
 #include "contracts/unit_contracts_ui.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "platform/platform.h"
 #include "property/dataset_grid_widget.h"
@@ -21,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -52,17 +53,12 @@ QTableWidget* readOnlyTable(QWidget* parent, const QString& name, const QStringL
     return table;
 }
 
-// A push button drawn as a link ("E-Mail").
-QPushButton* linkButton(QWidget* parent, const QString& name) {
-    auto* button = new QPushButton(QStringLiteral("E-Mail"), parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: blue; text-decoration: underline; border: none; "
-                       "padding: 0 2px; } QPushButton:disabled { color: gray; }"));
-    button->setAutoDefault(false);
-    return button;
+// A link "E-Mail".
+LinkLabel* mailLink(QWidget* parent, const QString& name) {
+    auto* link = new LinkLabel(QStringLiteral("E-Mail"), parent);
+    link->setObjectName(name);
+    link->setLinkStyle(true);
+    return link;
 }
 
 void setCells(QTableWidget* table, int row, const QStringList& cells) {
@@ -90,9 +86,8 @@ TfrmOccupancy::TfrmOccupancy(TfrmData& data, QWidget* parent) : QDialog(parent),
     // Opening: the note, the year list and the defaults of the tenant lists.
     lblProjectedNote->setText(OccupancyFigures::projectedNote(programSettings().RentBeginDay));
     const QDate today = CurrentDate();
-    for (int year : UnitOccupants::yearChoices(today))
-        cboYear->addItem(QString::number(year), year);
-    cboYear->setCurrentIndex(cboYear->findData(today.year()));
+    MainOperations::SetupYearCombo(cboYear);
+    cboYear->setCurrentText(QString::number(today.year()));
     cboMonth->setCurrentIndex(today.month() - 1);
     cboPeriod->setCurrentIndex(int(UnitOccupants::Period::Beginning));
     for (QComboBox* list : {cboPeriod, cboMonth, cboYear})
@@ -252,16 +247,16 @@ QWidget* TfrmOccupancy::buildTenantsGroup() {
         grdTenants->setColumnWidth(column, 130);
     connect(grdTenants, &QAbstractItemView::doubleClicked, this, &TfrmOccupancy::tlbtnContractsClick);
 
-    btnEMailTenants = linkButton(group, QStringLiteral("btnEMailTenants"));
-    btnEMailOwner = linkButton(group, QStringLiteral("btnEMailOwner"));
-    connect(btnEMailTenants, &QPushButton::clicked, this, &TfrmOccupancy::btnEMailTenantsClick);
-    connect(btnEMailOwner, &QPushButton::clicked, this, &TfrmOccupancy::btnEMailOwnerClick);
+    lblEMailTenants = mailLink(group, QStringLiteral("lblEMailTenants"));
+    lblEMailOwner = mailLink(group, QStringLiteral("lblEMailOwner"));
+    connect(lblEMailTenants, &LinkLabel::clicked, this, &TfrmOccupancy::lblEMailTenantsClick);
+    connect(lblEMailOwner, &LinkLabel::clicked, this, &TfrmOccupancy::lblEMailOwnerClick);
     auto* mail = new QHBoxLayout;
     mail->addWidget(new QLabel(QStringLiteral("Send an E-Mail to all these tenants"), group));
-    mail->addWidget(btnEMailTenants);
+    mail->addWidget(lblEMailTenants);
     mail->addSpacing(30);
     mail->addWidget(new QLabel(QStringLiteral("Send an E-Mail to the owner"), group));
-    mail->addWidget(btnEMailOwner);
+    mail->addWidget(lblEMailOwner);
     mail->addStretch(1);
 
     auto* layout = new QVBoxLayout(group);
@@ -286,12 +281,10 @@ void TfrmOccupancy::selectionChanged() {
 }
 
 void TfrmOccupancy::ShowCurrentOccupancy() {
-    try {
-        m_figures = OccupancyFigures::load(selectedUnit(), CurrentDate(), programSettings().RentBeginDay);
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+    if (!DbAction::run([this] {
+            m_figures = OccupancyFigures::load(selectedUnit(), CurrentDate(), programSettings().RentBeginDay);
+        }))
         m_figures = OccupancyFigures();
-    }
     fillCurrentFigures();
     fillProjected();
 }
@@ -332,13 +325,12 @@ void TfrmOccupancy::ShowTenants() {
         m_data.sqlBuildingUnit->isEmpty() ? QString() : m_data.sqlBuildingUnit->text(QStringLiteral("Name"));
     lblTenantsCaption->setText(UnitOccupants::groupCaption(propertyName, unitName));
     const QDate day =
-        UnitOccupants::dayOf(selectedPeriod(), cboMonth->currentIndex() + 1, cboYear->currentData().toInt());
-    try {
-        m_occupants = selectedUnit() != 0 ? UnitOccupants::on(selectedUnit(), day) : QList<UnitOccupant>();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+        UnitOccupants::dayOf(selectedPeriod(), cboMonth->currentIndex() + 1, cboYear->currentText().toInt());
+    if (!DbAction::run([&] {
+            m_occupants =
+                selectedUnit() != 0 ? UnitOccupants::on(selectedUnit(), day) : QList<UnitOccupant>();
+        }))
         m_occupants.clear();
-    }
     fillTenantGrid();
 }
 
@@ -350,7 +342,7 @@ void TfrmOccupancy::fillTenantGrid() {
                  {occupant.firstName, occupant.lastName, Regional::formatShortDate(occupant.beginDate),
                   Regional::formatShortDate(occupant.endDate), occupant.bedroom});
     }
-    btnEMailTenants->setEnabled(!m_occupants.isEmpty());
+    lblEMailTenants->setEnabled(!m_occupants.isEmpty());
 }
 
 void TfrmOccupancy::tlbtnContractsClick() {
@@ -365,11 +357,11 @@ void TfrmOccupancy::tlbtnExportClick() {
     selection.groupCaption = lblTenantsCaption->text();
     selection.period = selectedPeriod();
     selection.month = cboMonth->currentIndex() + 1;
-    selection.year = cboYear->currentData().toInt();
+    selection.year = cboYear->currentText().toInt();
     OutputReport(OccupancyExport::document(selection, m_occupants));
 }
 
-void TfrmOccupancy::btnEMailTenantsClick() {
+void TfrmOccupancy::lblEMailTenantsClick() {
     const QString addresses = UnitOccupants::joinedAddresses(m_occupants);
     if (addresses.isEmpty())
         platform().showInformation(
@@ -377,16 +369,14 @@ void TfrmOccupancy::btnEMailTenantsClick() {
     platform().openDocument(QUrl(QStringLiteral("mailto:") + addresses));
 }
 
-void TfrmOccupancy::btnEMailOwnerClick() {
+void TfrmOccupancy::lblEMailOwnerClick() {
     QString address;
-    try {
+    DbAction::run([&] {
         const Dataset* properties = m_data.sqlBuildingWithUnit;
         if (!properties->isEmpty())
             address =
                 UnitOccupants::ownerAddress(properties->value(QStringLiteral("BuildingID")).toLongLong());
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    });
     if (address.isEmpty())
         platform().showInformation(
             QStringLiteral("The e-mail address for this owner has not been provided."));

@@ -6,12 +6,12 @@
 #include <QDialog>
 
 class DatasetGrid;
+class LinkLabel;
 class OccupancyPieWidget;
 class ProjectedOccupancyWidget;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
@@ -41,8 +41,8 @@ public:
 
     void tlbtnContractsClick();
     void tlbtnExportClick();
-    void btnEMailTenantsClick();
-    void btnEMailOwnerClick();
+    void lblEMailTenantsClick();
+    void lblEMailOwnerClick();
 
     QToolButton* tlbtnClose;
     QToolButton* tlbtnContracts;
@@ -69,8 +69,8 @@ public:
     QComboBox* cboMonth;
     QComboBox* cboYear;
     QTableWidget* grdTenants;
-    QPushButton* btnEMailTenants;
-    QPushButton* btnEMailOwner;
+    LinkLabel* lblEMailTenants;
+    LinkLabel* lblEMailOwner;
 
 private:
     QWidget* buildToolBar();

@@ -27,13 +27,6 @@ QDate UnitOccupants::dayOf(Period period, int month, int year) {
     return first;
 }
 
-QList<int> UnitOccupants::yearChoices(const QDate& today) {
-    QList<int> years;
-    for (int year = 2000; year <= today.year() + 2; ++year)
-        years << year;
-    return years;
-}
-
 QList<UnitOccupant> UnitOccupants::on(qint64 unitId, const QDate& day) {
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),

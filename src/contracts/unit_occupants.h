@@ -27,8 +27,6 @@ public:
     static QString periodName(Period period);
     // Day 1, day 15 or the last day of the month.
     static QDate dayOf(Period period, int month, int year);
-    // The years of the year list: 2000 to two years after today's.
-    static QList<int> yearChoices(const QDate& today);
 
     // The occupants of the unit on the day. Raises DbError.
     static QList<UnitOccupant> on(qint64 unitId, const QDate& day);

@@ -1,7 +1,7 @@
 #include "property/for_sale_window.h"
 
+#include "common/widgets/db_action.h"
 #include "common/widgets/text_tool_bar.h"
-#include "data/db_error.h"
 #include "platform/platform.h"
 #include "reports/report_output_ui.h"
 
@@ -55,11 +55,7 @@ TfrmForSale::TfrmForSale(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmForSale::FormCreate() {
-    try {
-        m_contracts = ContractsForSale::on(CurrentDate());
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    DbAction::run([this] { m_contracts = ContractsForSale::on(CurrentDate()); });
     grdForSale->setRowCount(int(m_contracts.size()));
     for (int row = 0; row < m_contracts.size(); ++row) {
         const QStringList cells = m_contracts[row].cells();

@@ -1,5 +1,6 @@
 #include "property/generate_vacancy_report_dialog.h"
 
+#include "common/widgets/db_action.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
@@ -57,30 +58,28 @@ bool TfrmGenerateVacancyReport::run() {
 QThread* TfrmGenerateVacancyReport::FormActivate() {
     lblProperty->hide();
     lblPeriod->hide();
-    try {
-        m_data.SetVacancyUpdateInProgress(true);
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+    if (!DbAction::run([this] { m_data.SetVacancyUpdateInProgress(true); }))
         return nullptr;
-    }
     return new TVacancyThread(this, [this] { SetupVacancyTable(); });
 }
 
 void TfrmGenerateVacancyReport::SetupVacancyTable() {
     m_sinceRepaint.start();
-    try {
-        VacancyTable::SetupVacancyTable(
-            m_data, CurrentDate(), programSettings().RentBeginDay,
-            [this](const VacancyBuildProgress& progress) { showProgress(progress); });
-        m_succeeded = true;
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-        try {
-            m_data.SetVacancyUpdateInProgress(false);
-        } catch (const DbError&) {
-            // The flag is offered for reset at the next opening.
-        }
-    }
+    // A failed build leaves the last report as it was; the in-progress flag
+    // is cleared before the engine's message is shown.
+    m_succeeded = DbAction::run(
+        [this] {
+            VacancyTable::SetupVacancyTable(
+                m_data, CurrentDate(), programSettings().RentBeginDay,
+                [this](const VacancyBuildProgress& progress) { showProgress(progress); });
+        },
+        [this] {
+            try {
+                m_data.SetVacancyUpdateInProgress(false);
+            } catch (const DbError&) {
+                // The flag is offered for reset at the next opening.
+            }
+        });
 }
 
 void TfrmGenerateVacancyReport::showProgress(const VacancyBuildProgress& progress) {

@@ -1,11 +1,11 @@
 #include "property/vacancy_window.h"
 
+#include "common/widgets/db_action.h"
 #include "common/widgets/text_tool_bar.h"
 #include "contracts/unit_contracts_ui.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "platform/platform.h"
 #include "property/dataset_grid_widget.h"
@@ -159,15 +159,7 @@ QWidget* TfrmVacancy::buildSpacesGroup() {
 void TfrmVacancy::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     lblStale->setVisible(m_staleAccepted);
-    tryShowingError([this] { SetupScreenValues(); });
-}
-
-void TfrmVacancy::tryShowingError(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DbError& error) {
-        platform().showError(error.message());
-    }
+    DbAction::run([this] { SetupScreenValues(); });
 }
 
 void TfrmVacancy::SetupScreenValues() {
@@ -190,7 +182,7 @@ void TfrmVacancy::selectMonth(int index) {
     colourPeriod(VacancyChartWidget::colourOf(chtVacancy->periodOf(index)));
     const QVariant unit =
         sqlVacantUnit->isEmpty() ? QVariant() : sqlVacantUnit->value(QStringLiteral("UnitID"));
-    tryShowingError([&] {
+    DbAction::run([&] {
         sqlVacantUnit->setParam(QStringLiteral("Month"), month.month);
         sqlVacantUnit->setParam(QStringLiteral("Year"), month.year);
         sqlVacantUnit->open();
@@ -233,13 +225,13 @@ bool TfrmVacancy::rebuild() {
         lblStale->hide();
     }
     chtVacancy->clearBars();
-    tryShowingError([this] { SetupScreenValues(); });
+    DbAction::run([this] { SetupScreenValues(); });
     return built;
 }
 
 void TfrmVacancy::tlbtnRefreshClick() {
     bool needed = true;
-    tryShowingError([&] { needed = m_data.GetVacancyUpdateNeeded(); });
+    DbAction::run([&] { needed = m_data.GetVacancyUpdateNeeded(); });
     if (needed || platform().confirm(RefreshAnywayQuestion))
         rebuild();
 }
@@ -260,7 +252,8 @@ void TfrmVacancy::tlbtnExportClick() {
 
 void TfrmVacancy::OpenReport(TfrmData& data, QWidget* parent) {
     bool stale = false;
-    try {
+    bool show = true;
+    const bool ran = DbAction::run([&] {
         const QList<VacancyMonth> months =
             VacancyMonths::report(CurrentDate(), programSettings().RentBeginDay);
         if (VacancyTable::isEmpty()) {
@@ -270,18 +263,17 @@ void TfrmVacancy::OpenReport(TfrmData& data, QWidget* parent) {
                                Platform::Yes | Platform::No) != Platform::Yes) {
                 stale = true;
             } else if (data.GetVacancyUpdateInProgress()) {
+                show = false;
                 if (platform().ask(Platform::Icon::Information, InProgressNotice,
                                    Platform::Ok | Platform::Abort) == Platform::Abort)
                     data.SetVacancyUpdateInProgress(false);
-                return;
             } else {
                 TfrmGenerateVacancyReport(data, parent).run();
             }
         }
-    } catch (const DbError& error) {
-        platform().showError(error.message());
+    });
+    if (!ran || !show)
         return;
-    }
     TfrmVacancy window(data, stale, parent);
     platform().showModal(&window);
 }

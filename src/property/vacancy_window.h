@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class Dataset;
 class DatasetGrid;
 class QGroupBox;
@@ -72,7 +70,6 @@ private:
     void colourPeriod(const QColor& colour);
     // Runs a build in the progress window and shows its result; false when it failed.
     bool rebuild();
-    void tryShowingError(const std::function<void()>& action);
 
     TfrmData& m_data;
     bool m_staleAccepted;

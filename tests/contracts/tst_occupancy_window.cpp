@@ -1,6 +1,7 @@
 #include "contract_fixture.h"
 
 #include "../property/rental_fixture.h"
+#include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "contracts/contract_chart_window.h"
@@ -14,6 +15,7 @@
 #include "support/running_program.h"
 #include "support/test_environment.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -41,6 +43,7 @@ private slots:
     void contractsShowTheUnitsChart();
     void exportWritesTheTenantList();
     void fitsAn800x600Screen();
+    void reportsMenuOpensTheWindows();
 };
 
 namespace {
@@ -204,10 +207,10 @@ void TestOccupancyWindow::tenantListFollowsTheThreeLists() {
     window->cboPeriod->setCurrentIndex(2); // the end of August: Amy has gone
     QCOMPARE(program.tenantRows().size(), 3);
     QVERIFY(!program.tenantRows().join(QLatin1Char(' ')).contains(QStringLiteral("Amy")));
-    QVERIFY(window->btnEMailTenants->isEnabled());
+    QVERIFY(window->lblEMailTenants->isEnabled());
     window->cboYear->setCurrentIndex(0); // 2000: nobody
     QCOMPARE(window->grdTenants->rowCount(), 0);
-    QVERIFY(!window->btnEMailTenants->isEnabled());
+    QVERIFY(!window->lblEMailTenants->isEnabled());
 }
 
 void TestOccupancyWindow::eMailToTheTenantsAndTheOwner() {
@@ -215,26 +218,26 @@ void TestOccupancyWindow::eMailToTheTenantsAndTheOwner() {
     QVERIFY(program.open());
     TfrmOccupancy* window = program.window.get();
     ScriptedPlatform& platform = program.env.platform;
-    QTest::mouseClick(window->btnEMailTenants, Qt::LeftButton);
+    QTest::mouseClick(window->lblEMailTenants, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments.size(), 1);
     QCOMPARE(platform.openedDocuments.last().toString(),
              QStringLiteral("mailto:amy@example.edu;zoe@example.edu"));
     QVERIFY(platform.messages.isEmpty());
-    QTest::mouseClick(window->btnEMailOwner, Qt::LeftButton);
+    QTest::mouseClick(window->lblEMailOwner, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:olive@example.com"));
 
     // Dan in 3C has no address: the message, and the mail program all the same.
     QVERIFY(
         program.startup->dataModule()->sqlBuildingUnit->locate(QStringLiteral("Name"), QStringLiteral("3C")));
     QCOMPARE(window->grdTenants->rowCount(), 1);
-    QTest::mouseClick(window->btnEMailTenants, Qt::LeftButton);
+    QTest::mouseClick(window->lblEMailTenants, Qt::LeftButton);
     QCOMPARE(platform.messageTexts(),
              QStringList{"None of these tenants has an e-mail address entered into Marvane."});
     QCOMPARE(platform.messages.last().icon, Platform::Icon::Information);
     QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:"));
 
     Sql::exec(Connections::main(), QStringLiteral("UPDATE Landlord SET EMail = '  '"));
-    QTest::mouseClick(window->btnEMailOwner, Qt::LeftButton);
+    QTest::mouseClick(window->lblEMailOwner, Qt::LeftButton);
     QCOMPARE(platform.messageTexts().last(),
              QStringLiteral("The e-mail address for this owner has not been provided."));
     QCOMPARE(platform.openedDocuments.last().toString(), QStringLiteral("mailto:"));
@@ -314,6 +317,34 @@ void TestOccupancyWindow::fitsAn800x600Screen() {
                  qPrintable(label->text()));
     }
     RentalFixture::screenshot(window, QStringLiteral("occupancy-800x600"));
+}
+
+// Reports > Occupancy Data, Vacancy Data and Contracts For Sale (and their
+// tool buttons) open the three windows over the main window.
+void TestOccupancyWindow::reportsMenuOpensTheWindows() {
+    Program program;
+    QVERIFY(program.open());
+    program.window->close();
+    const MainCommands& commands = *program.startup->mainWindow()->commands();
+    QStringList opened;
+    auto record = [&opened](QDialog* dialog) {
+        opened << dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle() + QLatin1Char(' ') +
+                      (dialog->parentWidget() ? dialog->parentWidget()->objectName() : QString());
+        return int(QDialog::Accepted);
+    };
+    for (int i = 0; i < 3; ++i)
+        program.env.platform.expectModal(record);
+    for (QAction* action : {commands.Occupancy1, commands.VacancyData1, commands.ContractsForSale1}) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        action->trigger();
+    }
+    QVERIFY(program.env.platform.scriptDone());
+    const QString main = program.startup->mainWindow()->objectName();
+    QCOMPARE(opened, (QStringList{"frmOccupancy Occupancy " + main, "frmVacancy Monthly Vacancies " + main,
+                                  "frmForSale Contracts For Sale " + main}));
+    QCOMPARE(commands.Occupancy1->text(), QStringLiteral("&Occupancy Data"));
+    // The vacancy report was built first, there being none.
+    QVERIFY(ContractFixture::count(QStringLiteral("SELECT COUNT(*) FROM VacantUnit")) > 0);
 }
 
 MARVANE_TEST_MAIN(TestOccupancyWindow)
