@@ -5,6 +5,7 @@
 #include "account_commands.h"
 #include "cli_arguments.h"
 #include "maintenance_cli_commands.h"
+#include "occupancy_commands.h"
 #include "rent_commands.h"
 
 #include "data/connections.h"
@@ -50,6 +51,8 @@ int runCommand(const CliArguments& arguments) {
         QString output;
         if (MaintenanceCliCommands::handles(arguments.command))
             output = MaintenanceCliCommands::run(arguments, &problem).toText();
+        else if (OccupancyCommands::handles(arguments.command))
+            output = OccupancyCommands::run(arguments).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
         else
