@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -223,22 +222,11 @@ bool pathsAgree() {
 // Opens the portfolio's database (writing it the first time) and the cache,
 // and prints what the cases run on.
 void openPortfolio(const SyntheticPortfolio& portfolio) {
-    QElapsedTimer generation;
-    generation.start();
-    bool built = false;
-    const QString database = portfolio.cachedDatabase(QDir::tempPath(), &built);
-    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()),
-                portfolio.seed(), qPrintable(database), built ? "generated" : "reused",
-                double(generation.elapsed()) / 1000);
+    const QString database = portfolio.announcedDatabase();
     Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, database);
     Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
                               Connections::cacheFile());
-    const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
-    std::printf("%lld owners, %lld properties, %lld units, %lld tenants, %lld contracts, %lld schedule rows, "
-                "%lld payments, %lld account entries; today %s\n",
-                counts.owners, counts.buildings, counts.units, counts.tenants, counts.contracts,
-                counts.scheduleRows, counts.payments, counts.accountEntries,
-                qPrintable(portfolio.today().toString(Qt::ISODate)));
+    portfolio.printCounts(Connections::main());
 }
 
 void readBenchInputs(const QDate& today) {
@@ -281,9 +269,8 @@ int runBenchmarks(const SyntheticPortfolio& portfolio) {
     try {
         openPortfolio(portfolio);
         readBenchInputs(portfolio.today());
-        std::printf(
-            "floor_ms: one plain pass reading the same rows (and, for the cache, writing as many rows); "
-            "x_floor: time / floor\n");
+        std::printf("cpu_ms: CPU time per iteration; floor_ms: one plain pass reading the same rows (and, "
+                    "for the cache, writing as many rows); x_floor: cpu_ms / floor_ms\n");
         if (pathsAgree()) {
             registerCases();
             benchmark::RunSpecifiedBenchmarks();
