@@ -28,10 +28,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // The dataset's column shown in a column, -1 when the dataset has no such field.
+    int sourceColumn(int column) const { return m_sourceColumns.value(column, -1); }
+
 private:
     void followSource();
+    void resolveColumns();
 
     // A grid may outlive the datasets it shows while its window is torn down.
     QPointer<Dataset> m_dataset;
     QList<Column> m_columns;
+    // The dataset's column of each column, found again at every reset.
+    QList<int> m_sourceColumns;
 };
