@@ -132,21 +132,44 @@ void TenantBrowser::showAllAndSelect(qint64 tenantId) {
 void TenantBrowser::rebuildList(qint64 selectId) {
     m_started = true;
     TenantDatasets& tenants = *m_main.tenants();
-    Dataset* list = tenants.sqlTenant;
     const bool reactions = m_scrollActive;
     beginBusy();
     ActivateTenantScroll(false);
     try {
         const qint64 unit = m_main.tenantPane()->selectedRentalUnit();
+        // The list opens on the tenant to select, so that the pages' datasets
+        // follow it once.
         const bool listed = TenantViews::openTenantList(
-            tenants, m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt);
-        if (listed && !(selectId != 0 && list->locate(QStringLiteral("TenantID"), selectId))) {
-            // The grid sorts in the user's language: its first row is the first tenant.
-            const int first = m_main.tenantPane()->grdTenant->firstTenantRow();
-            if (first >= 0 && first != list->currentRow())
-                list->setCurrentRow(first);
-        }
+            tenants, m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt,
+            [this, selectId](const Dataset& list) { return rowToSelect(list, selectId); });
         showPagesFor(listed);
+    } catch (const DbError& failure) {
+        platform().showError(failure.message());
+    }
+    if (reactions)
+        ActivateTenantScroll(true);
+    endBusy();
+}
+
+int TenantBrowser::rowToSelect(const Dataset& list, qint64 selectId) const {
+    const int row = selectId != 0 ? list.rowOf(QStringLiteral("TenantID"), selectId) : -1;
+    // The grid sorts in the user's language: its first row is the first tenant.
+    return row >= 0 ? row : m_main.tenantPane()->grdTenant->firstTenantRow();
+}
+
+void TenantBrowser::refreshTenant(qint64 tenantId) {
+    Dataset* list = m_main.tenants()->sqlTenant;
+    const qint64 selected = currentTenantId();
+    const bool reactions = m_scrollActive;
+    beginBusy();
+    ActivateTenantScroll(false);
+    try {
+        if (list->isOpen() && tenantId != 0 && list->refreshRow(tenantId)) {
+            list->setCurrentRow(rowToSelect(*list, selected));
+            showPagesFor(tenantsListed());
+        } else {
+            rebuildList(selected);
+        }
     } catch (const DbError& failure) {
         platform().showError(failure.message());
     }

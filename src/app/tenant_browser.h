@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class Dataset;
 class QGroupBox;
 class TfrmMain;
 
@@ -29,6 +30,11 @@ public:
     bool isTenantScrollActive() const { return m_scrollActive; }
     // Rebuilds the list and selects the same tenant again when it is still listed.
     void ResetAllTenantInfo();
+    // After a tenant or one of its contracts was saved: reads only that
+    // tenant's row of the list again (the grid moves it when its name
+    // changed; it leaves the list when the view no longer holds it), keeps
+    // the selected tenant while it is listed and refreshes the pages.
+    void refreshTenant(qint64 tenantId);
     // Sets both drop-downs to their first entry, rebuilds the list and selects
     // the tenant (used after a tenant was added).
     void showAllAndSelect(qint64 tenantId);
@@ -56,6 +62,9 @@ private:
     // The list for the selected view and rental; selects selectId when it is
     // listed, else the first row of the grid.
     void rebuildList(qint64 selectId);
+    // The list's row of the tenant to select when it is listed, else the
+    // first row of the grid.
+    int rowToSelect(const Dataset& list, qint64 selectId) const;
     void showPagesFor(bool tenantsListed);
     // sqlTenantAfterScroll: the grid follows the list; with the reactions on,
     // the pages follow the selected tenant.

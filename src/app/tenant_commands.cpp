@@ -125,7 +125,7 @@ void TenantCommands::EditTenant1Click() {
         return;
     MainOperations::PlayPostSound();
     try {
-        m_main.tenantBrowser()->ResetAllTenantInfo();
+        m_main.tenantBrowser()->refreshTenant(tenantId);
     } catch (const DbError& failure) {
         platform().showError(failure.message());
     }

@@ -171,9 +171,10 @@ QString tenantStatement(const QString& viewCondition, std::optional<qint64> unit
          QStringLiteral("ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.MiddleName, Tenant.TenantID")});
 }
 
-bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId) {
+bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId,
+                    const std::function<int(const Dataset&)>& startRow) {
     tenants.sqlTenant->setSql(tenantStatement(viewCondition, unitId));
-    tenants.sqlTenant->open();
+    tenants.sqlTenant->open(startRow);
     return !tenants.sqlTenant->isEmpty();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TenantDatasets;
@@ -69,9 +70,11 @@ std::optional<qint64> rentalUnit(const RentalFilter& filter, int index);
 // condition, contracts on inactive properties don't count. Rows come in the
 // order of the grid: by last name, first name, middle name.
 QString tenantStatement(const QString& viewCondition, std::optional<qint64> unitId);
-// Gives sqlTenant that statement and opens it; true when a tenant is listed.
-// Raises DbError when the statement fails.
-bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId);
+// Gives sqlTenant that statement and opens it on the row startRow chooses (the
+// first when none); true when a tenant is listed. Raises DbError when the
+// statement fails.
+bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId,
+                    const std::function<int(const Dataset&)>& startRow = {});
 
 // The no-tenant panel shown when the list is empty.
 inline const QString NoTenantHeading = QStringLiteral("No tenant is selected.");
