@@ -207,6 +207,7 @@ void TfrmUnit::FormActivate() {
     m_rentalsChanged = false;
     showGrids(true);
     try {
+        m_data.openRentals();
         if (m_positionOnUnit)
             positionOnContractUnit();
         EnableButtons();
