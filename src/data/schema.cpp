@@ -483,6 +483,17 @@ QStringList mainIndexes() {
     };
 }
 
+// Step 2: the reports of a month and the tenant views pick payments by month
+// and contracts by their dates; without these indexes each scanned the whole
+// table.
+QStringList monthAndDateIndexes() {
+    return {
+        QStringLiteral("CREATE INDEX PaymentMonth ON Payment (Year, MonthID)"),
+        QStringLiteral("CREATE INDEX ContractBegin ON Contract (BeginDate)"),
+        QStringLiteral("CREATE INDEX ContractEnd ON Contract (EndDate)"),
+    };
+}
+
 QStringList createAll(const std::vector<Table>& list) {
     QStringList statements;
     for (const Table& table : list)
@@ -545,11 +556,13 @@ int applicationId(DatabaseKind kind) {
     return 0;
 }
 
-int latestVersion(DatabaseKind) {
-    return 1;
+int latestVersion(DatabaseKind kind) {
+    return kind == DatabaseKind::Main ? 2 : 1;
 }
 
 QStringList upgradeStatements(DatabaseKind kind, int version) {
+    if (version == 2 && kind == DatabaseKind::Main)
+        return monthAndDateIndexes();
     if (version != 1)
         return {};
     switch (kind) {
