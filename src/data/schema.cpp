@@ -483,14 +483,15 @@ QStringList mainIndexes() {
     };
 }
 
-// Step 2: the reports of a month and the tenant views pick payments by month
-// and contracts by their dates; without these indexes each scanned the whole
-// table.
+// Step 2: the rent of a month picks payments by month and schedule rows by
+// due date; without these indexes each pick scanned the whole table. (Plain
+// indexes on the contract dates are left out on purpose: without statistics
+// of the value ranges SQLite takes them for the tenant views too, where a
+// view of past contracts then reads twice as slowly as through the tenants.)
 QStringList monthAndDateIndexes() {
     return {
         QStringLiteral("CREATE INDEX PaymentMonth ON Payment (Year, MonthID)"),
-        QStringLiteral("CREATE INDEX ContractBegin ON Contract (BeginDate)"),
-        QStringLiteral("CREATE INDEX ContractEnd ON Contract (EndDate)"),
+        QStringLiteral("CREATE INDEX ContractComplexRentDue ON ContractComplexRent (DueDate)"),
     };
 }
 

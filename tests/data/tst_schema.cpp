@@ -141,7 +141,7 @@ void TestSchema::firstVersionGetsTheMonthAndDateIndexes() {
         QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA user_version")).toInt(),
                  Schema::latestVersion(Schema::DatabaseKind::Main));
         QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(), 1);
-        for (const char* index : {"PaymentMonth", "ContractBegin", "ContractEnd"})
+        for (const char* index : {"PaymentMonth", "ContractComplexRentDue"})
             QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
                                                     "name = ?"),
                                  {QLatin1String(index)})
