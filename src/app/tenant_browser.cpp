@@ -291,9 +291,10 @@ void TenantBrowser::showTenantInformation(const QString& name) {
         page->showTransferNote(QString());
         page->showRentalAddress({}, QString());
     }
-    page->showContact(list.text(QStringLiteral("EMail")), list.text(QStringLiteral("CellPhone")));
-    page->showPermanentAddress(addressOf(list), list.text(QStringLiteral("PhoneNumber")));
-    page->showOtherContact(list.text(QStringLiteral("WorkPhone")), list.text(QStringLiteral("OtherPhone")));
+    const Dataset& own = *tenants.sqlSelectedTenant;
+    page->showContact(own.text(QStringLiteral("EMail")), own.text(QStringLiteral("CellPhone")));
+    page->showPermanentAddress(addressOf(own), own.text(QStringLiteral("PhoneNumber")));
+    page->showOtherContact(own.text(QStringLiteral("WorkPhone")), own.text(QStringLiteral("OtherPhone")));
 }
 
 void TenantBrowser::enableTenantCommands(bool listed) {
@@ -338,7 +339,7 @@ void TenantBrowser::lnkRentalClick() {
 void TenantBrowser::lnkEMailClick() {
     if (!tenantsListed())
         return;
-    const QString address = m_main.tenants()->sqlTenant->text(QStringLiteral("EMail")).trimmed();
+    const QString address = m_main.tenants()->sqlSelectedTenant->text(QStringLiteral("EMail")).trimmed();
     if (address.isEmpty())
         return;
     platform().openDocument(QUrl(QStringLiteral("mailto:") + address));
@@ -353,7 +354,7 @@ void TenantBrowser::btnMapClick() {
         if (hasCurrentContract(*tenants.sqlCurrentAddress))
             address = addressOf(*tenants.sqlCurrentAddress);
     } else {
-        address = addressOf(*tenants.sqlTenant);
+        address = addressOf(*tenants.sqlSelectedTenant);
     }
     MainOperations::OpenInBrowser(TextHelpers::mapQuery(programSettings().MapServiceUrl, address.addressLine1,
                                                         address.city, address.state, address.zip),

@@ -23,15 +23,21 @@ TenantGridModel::TenantGridModel(Dataset* tenantList, QObject* parent)
 void TenantGridModel::followSource() {
     connect(m_columns, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(m_columns, &QAbstractItemModel::modelReset, this, [this] {
+        forgetRanks();
         orderAll();
         endResetModel();
     });
-    connect(m_columns, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { insertTenantRows(first, last); });
-    connect(m_columns, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { removeTenantRows(first, last); });
+    connect(m_columns, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        forgetRanks();
+        insertTenantRows(first, last);
+    });
+    connect(m_columns, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        forgetRanks();
+        removeTenantRows(first, last);
+    });
     connect(m_columns, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
+                forgetRanks();
                 for (int tenantRow = from.row(); tenantRow <= to.row(); ++tenantRow) {
                     placeRow(tenantRow);
                     const int row = m_gridRows[std::size_t(tenantRow)];
@@ -110,28 +116,51 @@ void TenantGridModel::orderAll() {
     const int rows = m_columns->rowCount();
     m_tenantRows.resize(std::size_t(rows));
     std::iota(m_tenantRows.begin(), m_tenantRows.end(), 0);
-    if (m_sortColumn >= 0 && rows > 1) {
-        // Most lists come from the database in order already: then nothing is sorted.
-        bool ordered = true;
-        QString previous = sortText(0);
-        for (int row = 1; row < rows && ordered; ++row) {
-            QString text = sortText(row);
-            if (text != previous) {
-                const int order = m_collator.compare(previous, text);
-                ordered = m_sortOrder == Qt::AscendingOrder ? order <= 0 : order >= 0;
-            }
-            previous = std::move(text);
-        }
-        if (!ordered)
-            rankSort();
+    // Most lists come from the database in order already: then nothing is sorted.
+    if (m_sortColumn >= 0 && rows > 1 && !inListOrder()) {
+        if (m_rankedColumn != m_sortColumn)
+            rankTexts();
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::sort(m_tenantRows.begin(), m_tenantRows.end(), [this, ascending](int a, int b) {
+            const int rankA = m_ranks[std::size_t(a)];
+            const int rankB = m_ranks[std::size_t(b)];
+            if (rankA != rankB)
+                return ascending ? rankA < rankB : rankA > rankB;
+            return a < b;
+        });
     }
     indexGridRows();
 }
 
+bool TenantGridModel::inListOrder() const {
+    const int rows = m_columns->rowCount();
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    if (m_rankedColumn == m_sortColumn) {
+        for (int row = 1; row < rows; ++row) {
+            const int previous = m_ranks[std::size_t(row - 1)];
+            const int rank = m_ranks[std::size_t(row)];
+            if (ascending ? previous > rank : previous < rank)
+                return false;
+        }
+        return true;
+    }
+    QString previous = sortText(0);
+    for (int row = 1; row < rows; ++row) {
+        QString text = sortText(row);
+        if (text != previous) {
+            const int order = m_collator.compare(previous, text);
+            if (ascending ? order > 0 : order < 0)
+                return false;
+        }
+        previous = std::move(text);
+    }
+    return true;
+}
+
 // Many tenants share a name: the distinct texts are ordered once by their
-// collation keys, and the rows then by the ranks of their texts.
-void TenantGridModel::rankSort() {
-    const int rows = int(m_tenantRows.size());
+// collation keys, and each row gets the rank of its text.
+void TenantGridModel::rankTexts() {
+    const int rows = m_columns->rowCount();
     QHash<QString, int> distinct;
     QStringList texts;
     std::vector<int> textOfRow(static_cast<std::size_t>(rows));
@@ -152,20 +181,21 @@ void TenantGridModel::rankSort() {
     std::iota(byKey.begin(), byKey.end(), 0);
     std::sort(byKey.begin(), byKey.end(),
               [&keys](int a, int b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
-    std::vector<int> rank(keys.size());
-    for (std::size_t i = 0, current = 0; i < byKey.size(); ++i) {
+    std::vector<int> rankOfText(keys.size());
+    for (std::size_t i = 0, rank = 0; i < byKey.size(); ++i) {
         if (i > 0 && keys[std::size_t(byKey[i - 1])].compare(keys[std::size_t(byKey[i])]) != 0)
-            ++current;
-        rank[std::size_t(byKey[i])] = int(current);
+            ++rank;
+        rankOfText[std::size_t(byKey[i])] = int(rank);
     }
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::sort(m_tenantRows.begin(), m_tenantRows.end(), [&](int a, int b) {
-        const int rankA = rank[std::size_t(textOfRow[std::size_t(a)])];
-        const int rankB = rank[std::size_t(textOfRow[std::size_t(b)])];
-        if (rankA != rankB)
-            return ascending ? rankA < rankB : rankA > rankB;
-        return a < b;
-    });
+    m_ranks.resize(std::size_t(rows));
+    for (std::size_t row = 0; row < m_ranks.size(); ++row)
+        m_ranks[row] = rankOfText[std::size_t(textOfRow[row])];
+    m_rankedColumn = m_sortColumn;
+}
+
+void TenantGridModel::forgetRanks() {
+    m_rankedColumn = -1;
+    std::vector<int>().swap(m_ranks);
 }
 
 void TenantGridModel::indexGridRows() {

@@ -56,7 +56,9 @@ private:
     // Puts every tenant row in order: as they are when the list is ordered
     // already, else sorted by the ranks of the distinct texts.
     void orderAll();
-    void rankSort();
+    bool inListOrder() const;
+    void rankTexts();
+    void forgetRanks();
     void indexGridRows();
     // After a row's text changed: moves it to its place among the others.
     void placeRow(int tenantRow);
@@ -69,4 +71,8 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     std::vector<int> m_tenantRows; // by grid row
     std::vector<int> m_gridRows;   // by tenant row
+    // The rank of each tenant row's text in the sort column (kept for the next
+    // click on the same heading), empty when not known.
+    std::vector<int> m_ranks;
+    int m_rankedColumn = -1;
 };

@@ -161,12 +161,8 @@ std::optional<qint64> rentalUnit(const RentalFilter& filter, int index) {
 
 QString tenantStatement(const QString& viewCondition, std::optional<qint64> unitId) {
     return Sql::lines(
-        {QStringLiteral(
-             "SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, "
-             "(COALESCE(Tenant.FirstName, '') || ' ' || COALESCE(Tenant.LastName, '')) AS FullName,"),
-         QStringLiteral("Tenant.StudentID, Tenant.PhoneNumber, Tenant.AddressLine1, Tenant.AddressLine2, "
-                        "Tenant.PhoneNumber, Tenant.City, Tenant.State, Tenant.Zip, Tenant.EMail, "),
-         QStringLiteral("Tenant.WorkPhone, Tenant.OtherPhone, Tenant.CellPhone, Tenant.School"),
+        {QStringLiteral("SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, "
+                        "Tenant.StudentID"),
          tenantFromAndWhere(viewCondition, unitId),
          QStringLiteral("ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.MiddleName, Tenant.TenantID")});
 }
@@ -293,9 +289,14 @@ PostalAddress TenantAddress(const Dataset& tenantList) {
     if (unit.next())
         return {unit.value(0).toString(), unit.value(1).toString(), unit.value(2).toString(),
                 unit.value(3).toString(), unit.value(4).toString()};
-    return {tenantList.text(QStringLiteral("AddressLine1")), tenantList.text(QStringLiteral("AddressLine2")),
-            tenantList.text(QStringLiteral("City")), tenantList.text(QStringLiteral("State")),
-            tenantList.text(QStringLiteral("Zip"))};
+    QSqlQuery tenant = Sql::exec(
+        Connections::main(),
+        QStringLiteral("SELECT AddressLine1, AddressLine2, City, State, Zip FROM Tenant WHERE TenantID = ?"),
+        {tenantList.value(QStringLiteral("TenantID"))});
+    if (!tenant.next())
+        return {};
+    return {tenant.value(0).toString(), tenant.value(1).toString(), tenant.value(2).toString(),
+            tenant.value(3).toString(), tenant.value(4).toString()};
 }
 
 } // namespace TenantViews

@@ -614,12 +614,12 @@ void TestTenantBrowser::viewSwitchOpensEachPageDatasetOnce() {
     QVERIFY(f.start());
     TenantDatasets& tenants = *f.main()->tenants();
     QList<std::shared_ptr<QSignalSpy>> opened;
-    const QList<Dataset*> pageDatasets = {tenants.sqlContract,       tenants.sqlContractLookup,
-                                          tenants.sqlPayment,        tenants.sqlFee,
-                                          tenants.sqlTenantNote,     tenants.sqlCurrentAddress,
-                                          tenants.sqlFutureAddress,  tenants.tblContract,
-                                          tenants.tblPayment,        tenants.tblFee,
-                                          tenants.tblTenantNote};
+    const QList<Dataset*> pageDatasets = {tenants.sqlSelectedTenant, tenants.sqlContract,
+                                          tenants.sqlContractLookup, tenants.sqlPayment,
+                                          tenants.sqlFee,            tenants.sqlTenantNote,
+                                          tenants.sqlCurrentAddress, tenants.sqlFutureAddress,
+                                          tenants.tblContract,       tenants.tblPayment,
+                                          tenants.tblFee,            tenants.tblTenantNote};
     for (Dataset* dataset : pageDatasets)
         opened << std::make_shared<QSignalSpy>(dataset, &Dataset::afterOpen);
 
