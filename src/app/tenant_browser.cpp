@@ -131,24 +131,14 @@ void TenantBrowser::showAllAndSelect(qint64 tenantId) {
 
 void TenantBrowser::rebuildList(qint64 selectId) {
     m_started = true;
-    TenantDatasets& tenants = *m_main.tenants();
-    const bool reactions = m_scrollActive;
-    beginBusy();
-    ActivateTenantScroll(false);
-    try {
+    changeList([this, selectId] {
         const qint64 unit = m_main.tenantPane()->selectedRentalUnit();
         // The list opens on the tenant to select, so that the pages' datasets
         // follow it once.
-        const bool listed = TenantViews::openTenantList(
-            tenants, m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt,
-            [this, selectId](const Dataset& list) { return rowToSelect(list, selectId); });
-        showPagesFor(listed);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-    }
-    if (reactions)
-        ActivateTenantScroll(true);
-    endBusy();
+        showPagesFor(TenantViews::openTenantList(
+            *m_main.tenants(), m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt,
+            [this, selectId](const Dataset& list) { return rowToSelect(list, selectId); }));
+    });
 }
 
 int TenantBrowser::rowToSelect(const Dataset& list, qint64 selectId) const {
@@ -160,16 +150,22 @@ int TenantBrowser::rowToSelect(const Dataset& list, qint64 selectId) const {
 void TenantBrowser::refreshTenant(qint64 tenantId) {
     Dataset* list = m_main.tenants()->sqlTenant;
     const qint64 selected = currentTenantId();
-    const bool reactions = m_scrollActive;
-    beginBusy();
-    ActivateTenantScroll(false);
-    try {
+    changeList([&] {
         if (list->isOpen() && tenantId != 0 && list->refreshRow(tenantId)) {
             list->setCurrentRow(rowToSelect(*list, selected));
             showPagesFor(tenantsListed());
         } else {
             rebuildList(selected);
         }
+    });
+}
+
+void TenantBrowser::changeList(const std::function<void()>& change) {
+    const bool reactions = m_scrollActive;
+    beginBusy();
+    ActivateTenantScroll(false);
+    try {
+        change();
     } catch (const DbError& failure) {
         platform().showError(failure.message());
     }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Dataset;
 class QGroupBox;
 class TfrmMain;
@@ -65,6 +67,10 @@ private:
     // The list's row of the tenant to select when it is listed, else the
     // first row of the grid.
     int rowToSelect(const Dataset& list, qint64 selectId) const;
+    // Changes the list with the reactions to selection moves off (the pages
+    // then follow once) and the busy cursor on; a database failure is shown
+    // with its own text.
+    void changeList(const std::function<void()>& change);
     void showPagesFor(bool tenantsListed);
     // sqlTenantAfterScroll: the grid follows the list; with the reactions on,
     // the pages follow the selected tenant.

@@ -129,6 +129,14 @@ void DatasetModel::load(QSqlQuery& query) {
     endResetModel();
 }
 
+void DatasetModel::dropRows() {
+    beginResetModel();
+    std::deque<QVariant>().swap(m_values);
+    m_rowCount = 0;
+    m_owner->forgetRows();
+    endResetModel();
+}
+
 const QVariant& DatasetModel::value(int row, int column) const {
     return m_values[std::size_t(row) * std::size_t(m_fieldCount) + std::size_t(column)];
 }
@@ -227,8 +235,20 @@ Dataset::Display Dataset::display(int column) const {
 }
 
 void Dataset::followMaster() {
-    if (m_open || m_master->isOpen())
+    if (!m_open && !m_master->isOpen())
+        return;
+    if (!m_master->isEmpty() || m_model->fieldCount() == 0) {
         open();
+        return;
+    }
+    // A detail of no master row has no rows: they go without asking the
+    // database again (the fields stay for the grids' columns).
+    takeMasterParameters();
+    m_open = true;
+    m_model->dropRows();
+    m_current = -1;
+    emit afterOpen();
+    emit afterScroll();
 }
 
 void Dataset::takeMasterParameters() {

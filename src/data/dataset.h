@@ -39,6 +39,8 @@ private:
     friend class Dataset;
     // Replaces the rows with those of an executed query, in one reset.
     void load(QSqlQuery& query);
+    // Drops every row and keeps the fields (one reset).
+    void dropRows();
     // The fields of the statement (names and types, no values).
     const QSqlRecord& fields() const { return m_fields; }
     int fieldCount() const { return m_fieldCount; }
@@ -66,8 +68,8 @@ private:
 // it opens a statement (with ":Name" parameters), exposes the rows as a model
 // for grids, keeps one row current and tells, as signals, when it opened,
 // moved or closed. With a master, its parameters are taken from the master's
-// current row (by name) and it reopens whenever that row changes. Database
-// failures raise DbError.
+// current row (by name) and it reopens whenever that row changes; while the
+// master has no row, neither has it. Database failures raise DbError.
 class Dataset : public QObject {
     Q_OBJECT
 public:

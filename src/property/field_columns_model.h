@@ -28,9 +28,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The dataset's column shown in a column, -1 when the dataset has no such field.
-    int sourceColumn(int column) const { return m_sourceColumns.value(column, -1); }
-
 private:
     void followSource();
     void resolveColumns();
