@@ -94,8 +94,8 @@ void CaseClock::stop() {
 
 void CaseClock::report(benchmark::State& state, double floorMs) const {
     const double end = m_stoppedAtMs < 0 ? cpuMilliseconds() : m_stoppedAtMs;
-    const double perIteration = (end - m_startMs - m_pausedMs) /
-                                double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double perIteration =
+        (end - m_startMs - m_pausedMs) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["cpu_ms"] = perIteration;
     state.counters["floor_ms"] = floorMs;
     state.counters["x_floor"] = floorMs > 0 ? perIteration / floorMs : 0;

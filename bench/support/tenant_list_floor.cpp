@@ -18,8 +18,8 @@ qint64 readTenant(const TenantDatasets& tenants, qint64 tenantId) {
     const QString id = QString::number(tenantId);
     qint64 rows = FloorTimer::readAll(Connections::main(),
                                       QStringLiteral("SELECT * FROM Tenant WHERE TenantID = ") + id);
-    for (const Dataset* detail : {tenants.sqlContract, tenants.sqlPayment, tenants.sqlFee, tenants.sqlTenantNote,
-                                  tenants.sqlCurrentAddress, tenants.sqlFutureAddress})
+    for (const Dataset* detail : {tenants.sqlContract, tenants.sqlPayment, tenants.sqlFee,
+                                  tenants.sqlTenantNote, tenants.sqlCurrentAddress, tenants.sqlFutureAddress})
         if (!detail->sql().isEmpty())
             rows += FloorTimer::readAll(Connections::main(), QString(detail->sql()).replace(parameter, id));
     return rows;

@@ -27,14 +27,16 @@ void TenantGridModel::followSource() {
         orderAll();
         endResetModel();
     });
-    connect(m_columns, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        forgetRanks();
-        insertTenantRows(first, last);
-    });
-    connect(m_columns, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        forgetRanks();
-        removeTenantRows(first, last);
-    });
+    connect(m_columns, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                forgetRanks();
+                insertTenantRows(first, last);
+            });
+    connect(m_columns, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                forgetRanks();
+                removeTenantRows(first, last);
+            });
     connect(m_columns, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 forgetRanks();
@@ -207,7 +209,9 @@ void TenantGridModel::indexGridRows() {
 void TenantGridModel::placeRow(int tenantRow) {
     const int from = m_gridRows[std::size_t(tenantRow)];
     // The rows without this one are in order: its place is found by halving.
-    auto otherAt = [&](int position) { return m_tenantRows[std::size_t(position < from ? position : position + 1)]; };
+    auto otherAt = [&](int position) {
+        return m_tenantRows[std::size_t(position < from ? position : position + 1)];
+    };
     int low = 0;
     int high = rowCount() - 1;
     while (low < high) {

@@ -132,7 +132,8 @@ void TfrmData::openAtStart() {
 
 void TfrmData::openRentals() {
     // The units follow the property cursor.
-    for (Dataset* dataset : {static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblAllUnit), sqlActiveUnits})
+    for (Dataset* dataset :
+         {static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblAllUnit), sqlActiveUnits})
         if (!dataset->isOpen())
             dataset->open();
 }

@@ -34,7 +34,7 @@ QVariant shown(const QVariant& raw, Dataset::Display display) {
 
 QString engineMessage(const QSqlQuery& query) {
     return query.lastError().databaseText().isEmpty() ? query.lastError().text()
-                                                       : query.lastError().databaseText();
+                                                      : query.lastError().databaseText();
 }
 
 bool isWholeNumberType(const QVariant& value) {
@@ -289,7 +289,8 @@ QSqlQuery Dataset::run(const std::optional<QVariant>& key) {
     return query;
 }
 
-void Dataset::openRows(const std::optional<QVariant>& key, const std::function<int(const Dataset&)>& startRow) {
+void Dataset::openRows(const std::optional<QVariant>& key,
+                       const std::function<int(const Dataset&)>& startRow) {
     QSqlQuery query = run(key);
     m_open = true;
     m_model->load(query);
@@ -409,8 +410,9 @@ int Dataset::rowOf(const QString& field, const QVariant& wanted) const {
             return *row;
     const int count = rowCount();
     for (int row = 0; row < count; ++row) {
-        const QVariant candidate =
-            column < m_model->fieldCount() ? m_model->value(row, column) : calculated(column - m_model->fieldCount(), row);
+        const QVariant candidate = column < m_model->fieldCount()
+                                       ? m_model->value(row, column)
+                                       : calculated(column - m_model->fieldCount(), row);
         if (candidate == wanted || (!candidate.isNull() && candidate.toString() == wanted.toString()))
             return row;
     }

@@ -61,7 +61,7 @@ private:
     // Row after row, m_fieldCount values each; in blocks, so that a long list
     // is never copied to grow.
     std::deque<QVariant> m_values;
-    std::vector<int> m_displays;    // a Dataset::Display per column
+    std::vector<int> m_displays; // a Dataset::Display per column
 };
 
 // A query with a current row, the way the program's windows use their data:

@@ -38,10 +38,10 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
     });
 
     sqlSelectedTenant = new Dataset(main, this);
-    sqlSelectedTenant->setSql(
-        Sql::lines({QStringLiteral("SELECT TenantID, PhoneNumber, AddressLine1, AddressLine2, City, State, Zip, "
-                                   "EMail, WorkPhone, OtherPhone, CellPhone, School"),
-                    QStringLiteral("FROM Tenant"), QStringLiteral("WHERE TenantID=:TenantID;")}));
+    sqlSelectedTenant->setSql(Sql::lines(
+        {QStringLiteral("SELECT TenantID, PhoneNumber, AddressLine1, AddressLine2, City, State, Zip, "
+                        "EMail, WorkPhone, OtherPhone, CellPhone, School"),
+         QStringLiteral("FROM Tenant"), QStringLiteral("WHERE TenantID=:TenantID;")}));
     sqlSelectedTenant->setMaster(sqlTenant, {QStringLiteral("TenantID")});
 
     tblTenant = new TableCursor(main, QStringLiteral("Tenant"), QStringLiteral("TenantID"), this);

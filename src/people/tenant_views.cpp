@@ -161,8 +161,9 @@ std::optional<qint64> rentalUnit(const RentalFilter& filter, int index) {
 
 QString tenantStatement(const QString& viewCondition, std::optional<qint64> unitId) {
     return Sql::lines(
-        {QStringLiteral("SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, "
-                        "Tenant.StudentID"),
+        {QStringLiteral(
+             "SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, "
+             "Tenant.StudentID"),
          tenantFromAndWhere(viewCondition, unitId),
          QStringLiteral("ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.MiddleName, Tenant.TenantID")});
 }

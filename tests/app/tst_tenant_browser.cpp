@@ -614,12 +614,11 @@ void TestTenantBrowser::viewSwitchOpensEachPageDatasetOnce() {
     QVERIFY(f.start());
     TenantDatasets& tenants = *f.main()->tenants();
     QList<std::shared_ptr<QSignalSpy>> opened;
-    const QList<Dataset*> pageDatasets = {tenants.sqlSelectedTenant, tenants.sqlContract,
-                                          tenants.sqlContractLookup, tenants.sqlPayment,
-                                          tenants.sqlFee,            tenants.sqlTenantNote,
-                                          tenants.sqlCurrentAddress, tenants.sqlFutureAddress,
-                                          tenants.tblContract,       tenants.tblPayment,
-                                          tenants.tblFee,            tenants.tblTenantNote};
+    const QList<Dataset*> pageDatasets = {
+        tenants.sqlSelectedTenant, tenants.sqlContract,      tenants.sqlContractLookup,
+        tenants.sqlPayment,        tenants.sqlFee,           tenants.sqlTenantNote,
+        tenants.sqlCurrentAddress, tenants.sqlFutureAddress, tenants.tblContract,
+        tenants.tblPayment,        tenants.tblFee,           tenants.tblTenantNote};
     for (Dataset* dataset : pageDatasets)
         opened << std::make_shared<QSignalSpy>(dataset, &Dataset::afterOpen);
 
@@ -628,7 +627,8 @@ void TestTenantBrowser::viewSwitchOpensEachPageDatasetOnce() {
     QCOMPARE(f.selectedLastName(), QStringLiteral("de Souza"));
     for (int i = 0; i < pageDatasets.size(); ++i)
         QCOMPARE(opened[i]->size(), 1);
-    QCOMPARE(tenants.sqlContract->param(QStringLiteral("TenantID")).toLongLong(), f.browser()->currentTenantId());
+    QCOMPARE(tenants.sqlContract->param(QStringLiteral("TenantID")).toLongLong(),
+             f.browser()->currentTenantId());
 }
 
 void TestTenantBrowser::savedTenantIsReadAgainAlone_data() {
@@ -649,7 +649,8 @@ void TestTenantBrowser::savedTenantIsReadAgainAlone() {
     for (const QString& name : {"Adams", "Baker", "Cole", "Dunn"})
         f.portfolio.tenant(name);
     QVERIFY(f.start());
-    QAbstractItemModelTester tester(f.grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(f.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     f.chooseGridRow("Baker");
     const qint64 baker = f.browser()->currentTenantId();
     QSignalSpy listOpened(f.list(), &Dataset::afterOpen);
@@ -663,8 +664,9 @@ void TestTenantBrowser::savedTenantIsReadAgainAlone() {
     f.main()->commands()->EditTenant1->trigger();
     QVERIFY(f.env.platform.scriptDone());
 
-    QCOMPARE(Sql::scalar(Portfolio::db(), "SELECT LastName FROM Tenant WHERE TenantID = ?", {baker}).toString(),
-             lastName);
+    QCOMPARE(
+        Sql::scalar(Portfolio::db(), "SELECT LastName FROM Tenant WHERE TenantID = ?", {baker}).toString(),
+        lastName);
     QCOMPARE(listOpened.size(), 0);
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(f.gridNames(), names);

@@ -79,14 +79,16 @@ void TestDataset::refreshRowReadsOneRowAlone() {
     TestEnvironment env;
     const QSqlDatabase db = Connections::main();
     auto tenant = [&db](const char* name) {
-        return Sql::insert(db, QStringLiteral("Tenant"),
-                           {{QStringLiteral("LastName"), QLatin1String(name)}, {QStringLiteral("Deleted"), 0}});
+        return Sql::insert(
+            db, QStringLiteral("Tenant"),
+            {{QStringLiteral("LastName"), QLatin1String(name)}, {QStringLiteral("Deleted"), 0}});
     };
     const qint64 avery = tenant("Avery");
     const qint64 cole = tenant("Cole");
     tenant("Dunn");
     Dataset tenants(Connections::MainConnection);
-    tenants.setSql(QStringLiteral("SELECT TenantID, LastName FROM Tenant WHERE Deleted = 0 ORDER BY LastName;"));
+    tenants.setSql(
+        QStringLiteral("SELECT TenantID, LastName FROM Tenant WHERE Deleted = 0 ORDER BY LastName;"));
     tenants.setKeyField(QStringLiteral("TenantID"));
     tenants.open();
     QAbstractItemModelTester tester(tenants.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -163,8 +165,9 @@ void TestDataset::openKeyHoldsTheWrittenRowsOnly() {
     QCOMPARE(tenants.rowCount(), 1);
     QCOMPARE(tenants.value(QStringLiteral("TenantID")).toLongLong(), baker);
     QCOMPARE(posted.size(), 2);
-    QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT LastName FROM Tenant WHERE TenantID = ?"), {cole}).toString(),
-             QStringLiteral("Young"));
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT LastName FROM Tenant WHERE TenantID = ?"), {cole}).toString(),
+        QStringLiteral("Young"));
 }
 
 void TestDataset::tableCursorWritesAndSignals() {

@@ -142,14 +142,16 @@ void TestSchema::firstVersionGetsTheMonthAndDateIndexes() {
                  Schema::latestVersion(Schema::DatabaseKind::Main));
         QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(), 1);
         for (const char* index : {"PaymentMonth", "ContractComplexRentDue"})
-            QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
-                                                    "name = ?"),
+            QCOMPARE(Sql::scalar(db,
+                                 QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                                "name = ?"),
                                  {QLatin1String(index)})
                          .toInt(),
                      1);
-        QSqlQuery plan = Sql::exec(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT PaymentID FROM Payment WHERE "
-                                                      "(Payment.Year, Payment.MonthID) >= (2005, 5) AND "
-                                                      "(Payment.Year, Payment.MonthID) <= (2005, 7)"));
+        QSqlQuery plan =
+            Sql::exec(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT PaymentID FROM Payment WHERE "
+                                         "(Payment.Year, Payment.MonthID) >= (2005, 5) AND "
+                                         "(Payment.Year, Payment.MonthID) <= (2005, 7)"));
         QStringList steps;
         while (plan.next())
             steps << plan.value(3).toString();
