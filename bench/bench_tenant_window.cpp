@@ -187,23 +187,36 @@ void saveContract(benchmark::State& state) {
 }
 
 // A click on a heading of the tenant grid of "All Tenants": the grid sorts by
-// that column, ascending and descending in turn.
+// that column. "reverse:0" is the first click on it since the list was read
+// (ascending), "reverse:1" a second click on the same heading (ascending and
+// descending in turn).
 void sortByHeading(benchmark::State& state) {
     const int column = int(state.range(0));
+    const bool reverse = state.range(1) != 0;
+    const int other = (column + 1) % TenantGridModel::ColumnCount;
     showView(TenantViews::AllTenants);
     TenantGrid* grid = mainWindow().tenantPane()->grdTenant;
+    auto click = [grid](int heading, Qt::SortOrder order) {
+        grid->sortByColumn(heading, order);
+        QApplication::processEvents();
+    };
     const double floor = FloorTimer::milliseconds(
         [] { TenantListFloor::readList(TenantViews::viewCondition(TenantViews::AllTenants), std::nullopt); });
+    click(column, Qt::AscendingOrder);
     FloorTimer::CaseClock clock;
-    bool ascending = false;
+    bool ascending = true;
     for (auto _ : state) {
-        ascending = !ascending;
-        grid->sortByColumn(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        QApplication::processEvents();
+        if (!reverse) {
+            clock.pause(state);
+            click(other, Qt::AscendingOrder);
+            showView(TenantViews::AllTenants);
+            clock.resume(state);
+        }
+        ascending = !reverse || !ascending;
+        click(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     }
     clock.stop();
-    grid->sortByColumn(TenantGridModel::LastName, Qt::AscendingOrder);
-    QApplication::processEvents();
+    click(TenantGridModel::LastName, Qt::AscendingOrder);
     clock.report(state, floor);
     state.counters["tenants listed"] = grid->model()->rowCount();
 }
@@ -217,8 +230,8 @@ void registerCases() {
     benchmark::RegisterBenchmark("SaveRefresh/tenant renamed", saveTenant)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveRefresh/contract", saveContract)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SortByHeading", sortByHeading)
-        ->DenseRange(0, TenantGridModel::ColumnCount - 1, 1)
-        ->ArgName("column")
+        ->ArgsProduct({benchmark::CreateDenseRange(0, TenantGridModel::ColumnCount - 1, 1), {0, 1}})
+        ->ArgNames({"column", "reverse"})
         ->Unit(benchmark::kMillisecond);
 }
 
