@@ -60,6 +60,9 @@ private:
     void rebuildSql();
     void update();
     [[noreturn]] void refuseStaleEdit();
+    // Reads only the row of a key again after it was written or deleted, where
+    // the order allows; false when the cursor must be reopened instead.
+    bool readAgain(const QVariant& key);
 
     QString m_table;
     QString m_orderBy;

@@ -88,7 +88,7 @@ void TenantCommands::EditTenant1Click() {
     if (!window.saved())
         return;
     MainOperations::PlayPostSound();
-    DbAction::run([this] { m_context.ResetAllTenantInfo(); });
+    DbAction::run([this, tenantId] { m_context.refreshTenant(tenantId); });
 }
 
 void TenantCommands::DeleteTenant1Click() {

@@ -65,17 +65,14 @@ void TfrmTenant::buildLayout() {
 }
 
 void TfrmTenant::writeRecord() {
-    if (!m_tenants.isOpen())
-        m_tenants.open();
+    // The cursor holds only the tenant written here, never the whole table.
+    m_tenants.openKey(mode() == Mode::New ? QVariant() : QVariant(m_tenantId));
     if (mode() == Mode::New) {
         m_tenants.append();
         m_tenants.setField(QStringLiteral("Deleted"), 0);
     } else {
-        if (!m_tenants.locate(QStringLiteral("TenantID"), m_tenantId)) {
-            m_tenants.refresh();
-            if (!m_tenants.locate(QStringLiteral("TenantID"), m_tenantId))
-                throw DbError(TenantRecords::notFoundMessage(m_tenantId));
-        }
+        if (m_tenants.isEmpty())
+            throw DbError(TenantRecords::notFoundMessage(m_tenantId));
         m_tenants.edit();
     }
     binding().store(m_tenants, FieldBinding::Store::All);
