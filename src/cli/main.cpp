@@ -16,6 +16,7 @@
 #include "platform/headless_platform.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 

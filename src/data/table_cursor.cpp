@@ -85,6 +85,12 @@ void TableCursor::edit() {
     emit afterEdit();
 }
 
+void TableCursor::editAsRead(const QVariant& versionRead) {
+    edit();
+    if (m_editVersion.isValid() && versionRead.isValid())
+        m_editVersion = versionRead.toLongLong();
+}
+
 void TableCursor::setField(const QString& field, const QVariant& value) {
     if (m_state == State::Browse)
         edit();

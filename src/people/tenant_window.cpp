@@ -2,6 +2,8 @@
 
 #include "data/db_error.h"
 #include "data/program_settings.h"
+#include "data/schema.h"
+#include "data/sql.h"
 #include "data/table_cursor.h"
 #include "people/tenant_records.h"
 
@@ -64,6 +66,13 @@ void TfrmTenant::buildLayout() {
     setMinimumWidth(420);
 }
 
+void TfrmTenant::setTenantId(qint64 tenantId) {
+    m_tenantId = tenantId;
+    m_versionRead = Sql::scalar(m_tenants.database(),
+                                QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(Schema::RowVersionField),
+                                {tenantId});
+}
+
 void TfrmTenant::writeRecord() {
     // The cursor holds only the tenant written here, never the whole table.
     m_tenants.openKey(mode() == Mode::New ? QVariant() : QVariant(m_tenantId));
@@ -73,7 +82,7 @@ void TfrmTenant::writeRecord() {
     } else {
         if (m_tenants.isEmpty())
             throw DbError(TenantRecords::notFoundMessage(m_tenantId));
-        m_tenants.edit();
+        m_tenants.editAsRead(m_versionRead);
     }
     binding().store(m_tenants, FieldBinding::Store::All);
     m_tenantId = m_tenants.post();

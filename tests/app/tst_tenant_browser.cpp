@@ -682,7 +682,7 @@ void TestTenantBrowser::savedTenantIsReadAgainAlone() {
     QCOMPARE(f.grid()->gridModel()->tenantRow(f.grid()->currentIndex().row()), f.list()->currentRow());
     QCOMPARE(f.currentGridLastName(), lastName);
     QCOMPARE(f.main()->windowTitle(), "Marvane - Pat " + lastName);
-    QCOMPARE(f.page()->grpTenantInformation->title(), "Information on Pat " + lastName);
+    QCOMPARE(f.page()->findChild<QGroupBox*>("grpTenantInformation")->title(), "Information on Pat " + lastName);
     QCOMPARE(f.env.platform.busyDepth, 0);
 }
 
