@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "common/command_line.h"
 #include "data/data_root.h"
+#include "data/data_root_lock.h"
 #include "platform/desktop_platform_ui.h"
 #include "platform/headless_platform.h"
 #include "reports/report_values.h"
@@ -43,13 +44,20 @@ int main(int argc, char** argv) {
 
     DataRoot::configure(options.dataDir);
     QString error;
+    // A copy that is just closing (a restart) gets a moment to let go.
+    DataRootLock lock;
+    if (!lock.acquire(&error, 3000)) {
+        platform().showError(error);
+        return 1;
+    }
     if (!DataRoot::prepare(&error)) {
         platform().showError(error);
         return 1;
     }
     Startup startup;
     if (!startup.run(&error)) {
-        platform().showError(error);
+        if (!error.isEmpty())
+            platform().showError(error);
         return 1;
     }
     if (options.checkOnly) {

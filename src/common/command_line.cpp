@@ -7,6 +7,36 @@
 
 namespace {
 
+// Qt's own options (for the display, the style, the session); they reach
+// QApplication as they are. Those that take a value are followed by it.
+const char* const QtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "name"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The name of a Qt option written "-name", "--name" or "-name=value"; empty for other arguments.
+QString qtOptionName(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('-')))
+        return QString();
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    for (const char* option : QtOptionsWithValue)
+        if (name == QLatin1String(option))
+            return name;
+    for (const char* flag : QtFlags)
+        if (name == QLatin1String(flag))
+            return name;
+    return QString();
+}
+
+bool takesValue(const QString& qtOption) {
+    for (const char* option : QtOptionsWithValue)
+        if (qtOption == QLatin1String(option))
+            return true;
+    return false;
+}
+
 // A data folder, or the main database file inside one, opens that folder as
 // with --data-dir. The default data root stays the default, so that its
 // settings are still found in the user's config folder.
@@ -36,7 +66,7 @@ void openPath(const QString& path, CommandLine& options) {
 CommandLine CommandLine::parse(const QStringList& arguments, bool acceptCheck) {
     CommandLine options;
     QString path;
-    for (int i = 1; i < arguments.size(); ++i) {
+    for (int i = 1; i < arguments.size() && options.error.isEmpty(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options.showHelp = true;
@@ -45,23 +75,23 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool acceptCheck) {
         } else if (argument == QLatin1String("--check") && acceptCheck) {
             options.checkOnly = true;
         } else if (argument == QLatin1String("--data-dir")) {
-            if (i + 1 >= arguments.size()) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
                 options.error = QStringLiteral("--data-dir needs a folder");
-                break;
-            }
-            options.dataDir = arguments[++i];
+            else
+                options.dataDir = arguments[++i];
         } else if (argument.startsWith(QLatin1String("--data-dir="))) {
             options.dataDir = argument.mid(int(qstrlen("--data-dir=")));
-        } else if (argument == QLatin1String("-platform")) {
-            ++i; // Qt's own option; its value is the platform's name
+            if (options.dataDir.isEmpty())
+                options.error = QStringLiteral("--data-dir needs a folder");
+        } else if (const QString qtOption = qtOptionName(argument); !qtOption.isEmpty()) {
+            if (takesValue(qtOption) && !argument.contains(QLatin1Char('=')))
+                ++i;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             options.error = QStringLiteral("unknown option %1").arg(argument);
-            break;
         } else if (path.isEmpty()) {
             path = argument;
         } else {
-            options.error = QStringLiteral("unexpected argument %1").arg(argument);
-            break;
+            options.error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
         }
     }
     if (options.error.isEmpty() && !path.isEmpty())

@@ -30,7 +30,7 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     case ReportOutput::WriteResult::Status::Written:
         return std::nullopt;
     case ReportOutput::WriteResult::Status::NotCreated:
-        // The existing file, if any, is still opened below.
+        // The existing file, if there is one, is still opened below.
         platform().showError(result.message);
         return std::nullopt;
     case ReportOutput::WriteResult::Status::Stopped:
@@ -40,8 +40,10 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     return std::nullopt;
 }
 
+// Opens the file in the program; no program is started on a file that is not
+// there (it could not be written, and no earlier version exists).
 ReportOutcome openInProgram(const ReportDocument& document, const QString& program, const QString& path) {
-    if (document.kind == ReportDocument::Kind::RtfContract && !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         return ReportOutcome::NotOpened;
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;

@@ -73,7 +73,7 @@ void TestStartArguments::openedPath_data() {
         << QStringList{QStringLiteral("--data-dir"), QStringLiteral("@elsewhere"), QStringLiteral("@books")}
         << QString() << QStringLiteral("give either --data-dir or a data folder, not both");
     QTest::newRow("two folders") << QStringList{QStringLiteral("@books"), QStringLiteral("@xdg")} << QString()
-                                 << QStringLiteral("unexpected argument @xdg");
+                                 << QStringLiteral("unexpected argument \"@xdg\"");
 }
 
 void TestStartArguments::openedPath() {

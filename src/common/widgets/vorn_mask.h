@@ -11,9 +11,10 @@
 // the user type only what makes a number; without the focus it shows the value
 // formatted for its MaskType in the system's number format. The value is kept
 // within MinimumValue..MaximumValue (unless the two are equal), also when the
-// field is emptied, and rounded half to even to DecimalPlaces. A stored value
-// shown by showStoredValue() stays as it is until the user types. Ctrl+V
-// pastes a number, Ctrl+C copies the text.
+// field is emptied, and rounded half to even to DecimalPlaces; a number with
+// more whole digits than money is stored with cannot be typed or pasted. A
+// stored value shown by showStoredValue() stays as it is until the user types.
+// Ctrl+V pastes a number, Ctrl+C copies the text.
 class TVornMask : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(TMaskType MaskType READ maskType WRITE setMaskType)
@@ -87,6 +88,8 @@ private:
     bool hasBounds() const { return m_minimum != m_maximum; }
     bool acceptsCharacter(QChar typed) const;
     bool roomForOneMore() const;
+    QString textAfterTyping(const QString& typed) const;
+    bool withinStoredRange(const QString& candidate) const;
     void pasteNumber();
     void showValue();
     void replaceText(const QString& text);
