@@ -417,7 +417,7 @@ void TfrmInitialSetup::propertyNameEdited(const QString& text) {
 // the one entered waits in the record being edited.
 bool TfrmInitialSetup::propertyIsComplete() const {
     const TableCursor& building = *m_data.tblBuilding;
-    return !building.text(QStringLiteral("Name")).isEmpty() &&
+    return !building.fieldValue(QStringLiteral("Name")).toString().isEmpty() &&
            building.fieldValue(QStringLiteral("LandlordID")).toLongLong() != 0;
 }
 
@@ -504,7 +504,7 @@ void TfrmInitialSetup::move(int direction) {
 }
 
 bool TfrmInitialSetup::refuseUnnamedProperty() {
-    if (!m_data.tblBuilding->text(QStringLiteral("Name")).isEmpty())
+    if (!m_data.tblBuilding->fieldValue(QStringLiteral("Name")).toString().isEmpty())
         return false;
     platform().showInformation(QStringLiteral("Please enter the name of your rental property before proceeding"));
     m_propertyName->setFocus();

@@ -420,6 +420,8 @@ void TestTenantBrowser::selectingARowRefreshesThePages() {
     QCOMPARE(child<QLabel>(page, "lblRentalCityStateZip")->text(), QStringLiteral("Lawrence, KS 66044"));
     QCOMPARE(child<QLabel>(page, "lblRentalPhoneNumber")->text(), QStringLiteral("785-555-0101"));
     QVERIFY(f.shown(child<QLabel>(page, "lblRentalPhone")));
+    QVERIFY(child<QLabel>(page, "lblSS")->toolTip().startsWith(QStringLiteral("Spring/summer term rent: ")));
+    QVERIFY(child<QLabel>(page, "lblFW")->toolTip().startsWith(QStringLiteral("Fall/winter term rent: ")));
     QCOMPARE(child<QLabel>(page, "lblAddressLine1")->text(), QStringLiteral("9 Home Rd"));
     QCOMPARE(child<QLabel>(page, "lblCityStateZip")->text(), QStringLiteral("Topeka, KS 66601"));
     QCOMPARE(child<QLabel>(page, "lblPhoneNumber")->text(), QStringLiteral("785-555-0199"));

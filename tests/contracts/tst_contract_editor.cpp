@@ -39,6 +39,8 @@ private slots:
     void newContractDefaults_data();
     void newContractDefaults();
     void unitChoiceSetsBedroomsAndRents();
+    void termRentsExplainThemselves_data();
+    void termRentsExplainThemselves();
     void datePickersKeepTheOrder_data();
     void datePickersKeepTheOrder();
     void typedDateIsTakenAsTyped_data();
@@ -202,6 +204,45 @@ void TestContractEditor::unitChoiceSetsBedroomsAndRents() {
     child<TVornMask>(editor.get(), "ntmskGracePeriod")->setNumericValue(0);
     QCOMPARE(editor->record().gracePeriodDays, 0);
     child<QPushButton>(editor.get(), "btnCancel")->click();
+}
+
+void TestContractEditor::termRentsExplainThemselves_data() {
+    QTest::addColumn<int>("ssBegins");
+    QTest::addColumn<int>("fwBegins");
+    QTest::addColumn<QString>("ssTip");
+    QTest::addColumn<QString>("fwTip");
+    QTest::newRow("May and September") << 5 << 9
+                                        << "Spring/summer term rent: the monthly rent for May through August "
+                                           "(unless the owner's terms set other months)."
+                                        << "Fall/winter term rent: the monthly rent for September through April "
+                                           "(unless the owner's terms set other months).";
+    QTest::newRow("June and August") << 6 << 8
+                                     << "Spring/summer term rent: the monthly rent for June through July "
+                                        "(unless the owner's terms set other months)."
+                                     << "Fall/winter term rent: the monthly rent for August through May "
+                                        "(unless the owner's terms set other months).";
+}
+
+// "S/S Rent" and "F/W Rent" say which term they are and its months, on the
+// caption and on the field.
+void TestContractEditor::termRentsExplainThemselves() {
+    QFETCH(int, ssBegins);
+    QFETCH(int, fwBegins);
+    QFETCH(QString, ssTip);
+    QFETCH(QString, fwTip);
+    TestEnvironment env;
+    programSettings().DefaultSSBeginMonth = ssBegins;
+    programSettings().DefaultFWBeginMonth = fwBegins;
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskSSRent")->toolTip(), ssTip);
+    QCOMPARE(child<TVornMask>(editor.get(), "ntmskFWRent")->toolTip(), fwTip);
+    QStringList captionTips;
+    for (const QLabel* caption : editor->findChildren<QLabel*>())
+        if (caption->text() == QLatin1String("S/S Rent") || caption->text() == QLatin1String("F/W Rent"))
+            captionTips << caption->toolTip();
+    QCOMPARE(captionTips, QStringList({ssTip, fwTip}));
 }
 
 void TestContractEditor::datePickersKeepTheOrder_data() {

@@ -119,7 +119,11 @@ void TestUnitWindow::unitDialogStoresBedCount() {
     TfrmUnit window(*env.data());
     showRentals(env, window);
     env.data()->SetVacancyUpdateNeeded(false);
-    env.platform.expectModal([](QDialog* dialog) {
+    QStringList rentTips;
+    env.platform.expectModal([&](QDialog* dialog) {
+        // The term abbreviations explain themselves on their headings and amounts.
+        for (const char* name : {"lblSSRent", "ntmskSSRentSingle", "lblFWRent", "ntmskFWRentTriple"})
+            rentTips << dialog->findChild<QWidget*>(QLatin1String(name))->toolTip().section(QLatin1Char(':'), 0, 0);
         child<QSpinBox>(dialog, QStringLiteral("spnSingleRooms"))->setValue(1);
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
         child<QSpinBox>(dialog, QStringLiteral("spnTripleRooms"))->setValue(1);
@@ -130,6 +134,8 @@ void TestUnitWindow::unitDialogStoresBedCount() {
     });
     click(&window, QStringLiteral("btnEditUnit"));
 
+    QCOMPARE(rentTips, QStringList({"Spring/summer term rent", "Spring/summer term rent", "Fall/winter term rent",
+                                    "Fall/winter term rent"}));
     QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
                  .toInt(),
              8);
