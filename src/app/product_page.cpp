@@ -1,6 +1,7 @@
 #include "app/product_page.h"
 
 #include "app/app_images.h"
+#include "common/widgets/fitted_picture.h"
 #include "common/widgets/link_label.h"
 #include "people/tenant_views.h"
 
@@ -13,11 +14,10 @@
 
 namespace {
 
+// A logo that shrinks with a small window instead of being cut off.
 QLabel* pictureLabel(const QString& image, const QString& objectName, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new FittedPicture(AppImages::pixmap(image), parent);
     label->setObjectName(objectName);
-    label->setPixmap(AppImages::pixmap(image));
-    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
@@ -38,9 +38,15 @@ ProductPage::ProductPage(QWidget* parent) : QWidget(parent) {
     imgHestrum->setPixmap(AppImages::pixmap(QStringLiteral("hestrum-logo")));
     connect(imgHestrum, &LinkLabel::clicked, this, &ProductPage::makerLogoClicked);
 
+    // The no-tenant panel is centred by stretches, not by an alignment, so that
+    // its wrapped text gets the height it needs at the panel's width.
+    auto* noTenantRow = new QHBoxLayout;
+    noTenantRow->addStretch();
+    noTenantRow->addWidget(pnlNoTenant, 100);
+    noTenantRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pnlMarvane, 1);
-    layout->addWidget(pnlNoTenant, 0, Qt::AlignHCenter);
+    layout->addLayout(noTenantRow);
     layout->addWidget(imgHestrum, 0, Qt::AlignHCenter | Qt::AlignBottom);
     setSchoolEdition(false);
 }

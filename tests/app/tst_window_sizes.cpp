@@ -3,9 +3,12 @@
 #include "app/initial_setup_window.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
+#include "app/product_page.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "common/widgets/collapsible_input_group.h"
+#include "common/widgets/fitted_picture.h"
+#include "common/widgets/link_label.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/edit_contract_dialog.h"
@@ -253,6 +256,8 @@ private slots:
     void dialogFitsTheScreen();
     void mainWindowFitsTheScreenWithEveryPage_data();
     void mainWindowFitsTheScreenWithEveryPage();
+    void productPageShowsLogosAndNoTenantTextWhole_data();
+    void productPageShowsLogosAndNoTenantTextWhole();
     void landlordCityShowsWhole();
     void rentMonthListShowsEveryMonthWhole();
 };
@@ -364,6 +369,64 @@ void TestWindowSizes::mainWindowFitsTheScreenWithEveryPage() {
     QVERIFY2(minimum.width() <= ScreenWidth && minimum.height() <= ScreenHeight,
              qPrintable(QStringLiteral("needs at least %1 x %2").arg(minimum.width()).arg(minimum.height())));
     QCOMPARE(main->size(), QSize(ScreenWidth, ScreenHeight));
+    const QStringList cut = cutTexts(main);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole_data() {
+    QTest::addColumn<bool>("school");
+    QTest::addColumn<bool>("tenantsExist");
+    QTest::newRow("criteria exclude all tenants") << false << true;
+    QTest::newRow("school edition, criteria exclude all tenants") << true << true;
+    QTest::newRow("school edition, no tenants entered") << true << false;
+}
+
+// At 800 x 600 the product page shows each logo and the no-tenant text whole:
+// a picture as large as the room for it allows, every line of the text.
+void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole() {
+    QFETCH(bool, school);
+    QFETCH(bool, tenantsExist);
+    Program program;
+    QVERIFY(program.startup);
+    TfrmMain* main = program.main();
+    main->show();
+    main->RestoreDefaultWindowSize();
+    main->showPage(TfrmMain::ProductTab);
+    // The first activation puts the edition of the settings on the page.
+    QApplication::processEvents();
+    ProductPage* page = main->productPage();
+    page->setSchoolEdition(school);
+    page->showNoTenantPanel(tenantsExist);
+    QApplication::processEvents();
+    saveShot(main, QStringLiteral("Product page - ") + QString::fromLatin1(QTest::currentDataTag()));
+
+    QList<QLabel*> pictures{page->imgMarvane, page->imgHestrum};
+    if (school)
+        pictures << page->imgSchool;
+    for (const QLabel* picture : pictures) {
+        QVERIFY2(picture->isVisible(), qPrintable(picture->objectName()));
+        const QRect shownPart = QRect(picture->mapTo(page, QPoint(0, 0)), picture->size()).intersected(page->rect());
+        const auto* fitted = qobject_cast<const FittedPicture*>(picture);
+        const QSize drawn = fitted ? fitted->drawnSize() : picture->pixmap().deviceIndependentSize().toSize();
+        QVERIFY2(shownPart.size() == picture->size(), qPrintable(picture->objectName() + " is cut by the page"));
+        QVERIFY2(drawn.width() <= picture->contentsRect().width() && drawn.height() <= picture->contentsRect().height(),
+                 qPrintable(picture->objectName()));
+        // Smaller than its picture only where the page has no room for it.
+        QVERIFY2(drawn.height() >= 40, qPrintable(picture->objectName() + " is drawn too small"));
+    }
+    for (const QLabel* text : page->pnlNoTenant->findChildren<QLabel*>()) {
+        if (!text->isVisible() || text->text().isEmpty())
+            continue;
+        const int needed = text->wordWrap() ? text->heightForWidth(text->contentsRect().width())
+                                            : text->fontMetrics().height();
+        QVERIFY2(text->contentsRect().height() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 high, needs %3")
+                                .arg(text->objectName())
+                                .arg(text->contentsRect().height())
+                                .arg(needed)));
+        const QRect place(text->mapTo(page, QPoint(0, 0)), text->size());
+        QVERIFY2(page->rect().contains(place), qPrintable(text->objectName() + " is outside the page"));
+    }
     const QStringList cut = cutTexts(main);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
