@@ -506,7 +506,8 @@ void TfrmInitialSetup::move(int direction) {
 bool TfrmInitialSetup::refuseUnnamedProperty() {
     if (!m_data.tblBuilding->fieldValue(QStringLiteral("Name")).toString().isEmpty())
         return false;
-    platform().showInformation(QStringLiteral("Please enter the name of your rental property before proceeding"));
+    platform().showInformation(
+        QStringLiteral("Please enter the name of your rental property before proceeding"));
     m_propertyName->setFocus();
     return true;
 }

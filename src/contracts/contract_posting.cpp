@@ -21,7 +21,8 @@ void markVacancyStale(const TableCursor& contracts) {
 
 } // namespace
 
-qint64 PostContract(TableCursor& contracts, const ContractRecord& r, const QList<ContractSchedule::Row>& schedule) {
+qint64 PostContract(TableCursor& contracts, const ContractRecord& r,
+                    const QList<ContractSchedule::Row>& schedule) {
     Transaction transaction(contracts.database());
     contracts.setField(QStringLiteral("HasBeenViewed"), yesNo(false));
     const QVariantMap fields = r.toFields();

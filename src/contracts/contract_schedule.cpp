@@ -14,9 +14,10 @@ namespace ContractSchedule {
 namespace {
 
 void insertRow(const QSqlDatabase& db, qint64 contractId, const Row& row) {
-    Sql::exec(db,
-              QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (?, ?, ?)"),
-              {contractId, SerialDate::toDb(row.dueDate), row.rentAmount.toDb()});
+    Sql::exec(
+        db,
+        QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (?, ?, ?)"),
+        {contractId, SerialDate::toDb(row.dueDate), row.rentAmount.toDb()});
 }
 
 } // namespace

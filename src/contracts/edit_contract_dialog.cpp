@@ -7,6 +7,7 @@
 #include "common/widgets/main_operations.h"
 #include "common/widgets/money_display.h"
 #include "common/widgets/vorn_mask.h"
+#include "common/widgets/wrapped_label.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/contract_posting.h"
@@ -68,9 +69,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& obje
 
 // A label whose long text wraps, so that the editor fits an 800 x 600 screen.
 QLabel* label(QWidget* parent, const QString& text, bool wrap = false) {
-    auto* shown = new QLabel(text, parent);
-    shown->setWordWrap(wrap);
-    return shown;
+    return wrap ? new WrappedLabel(text, parent) : new QLabel(text, parent);
 }
 
 } // namespace
@@ -713,7 +712,8 @@ bool TfrmEditContract::numbersInRange() {
         QString what;
     };
     const QList<Field> fields{
-        {m_ntmskRentDueDay, QStringLiteral("Please enter the day of the month the rent is due, from %1 to %2.")},
+        {m_ntmskRentDueDay,
+         QStringLiteral("Please enter the day of the month the rent is due, from %1 to %2.")},
         {m_ntmskGracePeriod, QStringLiteral("Please enter a grace period of %1 to %2 days.")}};
     for (const Field& field : fields) {
         if (field.mask->inRange())

@@ -238,7 +238,8 @@ void TfrmDatabaseUtil::assignContracts(Utility utility, const QString& receipts,
 }
 
 void TfrmDatabaseUtil::btnAssignPaymentsClick() {
-    assignContracts(Utility::AssignPayments, QStringLiteral("rent payments"), ContractAssignment::Table::Payment);
+    assignContracts(Utility::AssignPayments, QStringLiteral("rent payments"),
+                    ContractAssignment::Table::Payment);
 }
 
 void TfrmDatabaseUtil::btnAssignFeesClick() {

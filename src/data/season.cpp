@@ -51,9 +51,11 @@ QString termRentTip(const QString& season) {
     const int first = defaultBeginMonth(springSummer ? QStringLiteral("SS") : QStringLiteral("FW"));
     const int next = defaultBeginMonth(springSummer ? QStringLiteral("FW") : QStringLiteral("SS"));
     const int last = (next + 10) % 12 + 1; // the month before the other term begins
-    return (springSummer ? QStringLiteral("Spring/summer term rent") : QStringLiteral("Fall/winter term rent")) +
-           QStringLiteral(": the monthly rent for ") + Regional::monthName(first) + QStringLiteral(" through ") +
-           Regional::monthName(last) + QStringLiteral(" (unless the owner's terms set other months).");
+    return (springSummer ? QStringLiteral("Spring/summer term rent")
+                         : QStringLiteral("Fall/winter term rent")) +
+           QStringLiteral(": the monthly rent for ") + Regional::monthName(first) +
+           QStringLiteral(" through ") + Regional::monthName(last) +
+           QStringLiteral(" (unless the owner's terms set other months).");
 }
 
 bool isFallWinter(int month, int ssBeginMonth, int fwBeginMonth) {

@@ -3,6 +3,7 @@
 #include "common/regional.h"
 #include "common/widgets/db_action.h"
 #include "common/widgets/vorn_mask.h"
+#include "common/widgets/wrapped_label.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "people/management_agreement_document.h"
@@ -135,8 +136,7 @@ QWidget* TfrmManagementAgreement::buildIncomeExpenses() {
     group->setObjectName(QStringLiteral("grpIncomeExpenses"));
     auto* grid = new QGridLayout(group);
     auto* intro =
-        new QLabel(QStringLiteral("Income and expense items are handled as specified below:"), group);
-    intro->setWordWrap(true);
+        new WrappedLabel(QStringLiteral("Income and expense items are handled as specified below:"), group);
     grid->addWidget(intro, 0, 0, 1, 3);
     grid->addWidget(boldLabel(QStringLiteral("Remitted to Owner"), group), 1, 1, Qt::AlignHCenter);
     grid->addWidget(boldLabel(QStringLiteral("Retained by Manager"), group), 1, 2, Qt::AlignHCenter);
@@ -178,10 +178,9 @@ QWidget* TfrmManagementAgreement::buildFees() {
     auto* group = new QGroupBox(QStringLiteral("Management Fees"), this);
     group->setObjectName(QStringLiteral("grpManagementFees"));
     auto* grid = new QGridLayout(group);
-    auto* intro = new QLabel(
+    auto* intro = new WrappedLabel(
         QStringLiteral("Property owner will be charged the following fees for property management services:"),
         group);
-    intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 3);
     QList<std::pair<TVornMask*, QString>> rows;
     for (int fee = 0; fee < Terms::FeeCount; ++fee) {
@@ -198,8 +197,10 @@ QWidget* TfrmManagementAgreement::buildFees() {
         if (row > 0)
             grid->addWidget(new QLabel(QStringLiteral("plus"), group), line, 0);
         grid->addWidget(rows[row].first, line, 1);
-        auto* text = new QLabel(rows[row].second, group);
-        text->setWordWrap(true);
+        auto* text = new WrappedLabel(rows[row].second, group);
+        // Wide enough that no fee text takes more than two lines.
+        text->setMinimumWidth(
+            text->fontMetrics().horizontalAdvance(QStringLiteral("per month for each rental")));
         grid->addWidget(text, line, 2);
     }
     grid->setColumnStretch(2, 1);

@@ -68,9 +68,9 @@ void TfrmTenant::buildLayout() {
 
 void TfrmTenant::setTenantId(qint64 tenantId) {
     m_tenantId = tenantId;
-    m_versionRead = Sql::scalar(m_tenants.database(),
-                                QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(Schema::RowVersionField),
-                                {tenantId});
+    m_versionRead = Sql::scalar(
+        m_tenants.database(),
+        QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(Schema::RowVersionField), {tenantId});
 }
 
 void TfrmTenant::writeRecord() {

@@ -80,4 +80,3 @@ ReportOutcome OutputReport(const ReportDocument& document) {
     }
     return openInProgram(document, program, path);
 }
-

@@ -18,4 +18,3 @@ enum class ReportOutcome {
 };
 
 ReportOutcome OutputReport(const ReportDocument& document);
-

@@ -37,8 +37,9 @@ void TestCommandLine::parse_data() {
                                     << "unknown option --bogus";
     QTest::newRow("unknown short option") << QStringList{"-x"} << ""
                                           << "unknown option -x";
-    QTest::newRow("stray argument") << QStringList{"/nowhere/Marvane.sdb"} << ""
-                                    << "/nowhere/Marvane.sdb is neither a data folder nor a Marvane.sdb database file";
+    QTest::newRow("stray argument")
+        << QStringList{"/nowhere/Marvane.sdb"} << ""
+        << "/nowhere/Marvane.sdb is neither a data folder nor a Marvane.sdb database file";
     QTest::newRow("stray argument after the folder")
         << QStringList{"--data-dir", "/srv/m", "extra"} << "/srv/m"
         << "give either --data-dir or a data folder, not both";

@@ -269,8 +269,9 @@ void TestPreferences::numbersOutOfRangeRefused_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("no display days") << 0 << 10 << "ntmskDisplayDays"
                                      << "Tenant filter display days must be a whole number from 1 to 365.";
-    QTest::newRow("too many backups") << 60 << 400 << "ntmskAutomaticBackups"
-                                      << "Daily automatic backups to keep must be a whole number from 0 to 365.";
+    QTest::newRow("too many backups")
+        << 60 << 400 << "ntmskAutomaticBackups"
+        << "Daily automatic backups to keep must be a whole number from 0 to 365.";
 }
 
 // Settings outside their ranges show as they are and "&OK" refuses them,
@@ -286,7 +287,8 @@ void TestPreferences::numbersOutOfRangeRefused() {
 
     const int result = f.openFromMenu([&] {
         auto* shown = f.find<TVornMask>(qPrintable(field));
-        QCOMPARE(shown->text(), QString::number(field == QLatin1String("ntmskDisplayDays") ? displayDays : backups));
+        QCOMPARE(shown->text(),
+                 QString::number(field == QLatin1String("ntmskDisplayDays") ? displayDays : backups));
         f.find<QTabWidget>("PageControl1")->setCurrentIndex(TfrmPreferences::ExternalApplications);
         f.button("btnOK")->click();
         QVERIFY(f.window.isVisible());

@@ -524,7 +524,8 @@ void TestTenantBrowser::enterEditsAndDeleteSendsToTheRecycleBin() {
                                   Platform::Yes);
     QTest::keyClick(f.grid(), Qt::Key_Delete);
     QVERIFY(f.env.platform.scriptDone());
-    QCOMPARE(Sql::scalar(Portfolio::db(), "SELECT Deleted FROM Tenant WHERE TenantID = ?", {baker}).toInt(), 1);
+    QCOMPARE(Sql::scalar(Portfolio::db(), "SELECT Deleted FROM Tenant WHERE TenantID = ?", {baker}).toInt(),
+             1);
     QCOMPARE(f.gridNames(), QStringList({"Ames"}));
 }
 
@@ -719,7 +720,8 @@ void TestTenantBrowser::savedTenantIsReadAgainAlone() {
     QCOMPARE(f.grid()->gridModel()->tenantRow(f.grid()->currentIndex().row()), f.list()->currentRow());
     QCOMPARE(f.currentGridLastName(), lastName);
     QCOMPARE(f.main()->windowTitle(), "Marvane - Pat " + lastName);
-    QCOMPARE(f.page()->findChild<QGroupBox*>("grpTenantInformation")->title(), "Information on Pat " + lastName);
+    QCOMPARE(f.page()->findChild<QGroupBox*>("grpTenantInformation")->title(),
+             "Information on Pat " + lastName);
     QCOMPARE(f.env.platform.busyDepth, 0);
 }
 

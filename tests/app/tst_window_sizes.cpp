@@ -191,6 +191,17 @@ QStringList cutTexts(const QWidget* window) {
         if (label->contentsRect().width() < needed)
             cut << QStringLiteral("label \"%1\" (%2)").arg(label->text(), name(label));
     }
+    // Wrapped labels with room for every line.
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!shown(label, window) || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        if (label->height() < needed)
+            cut << QStringLiteral("label \"%1\" (%2) is %3 high, needs %4")
+                       .arg(label->text().left(40), name(label))
+                       .arg(label->height())
+                       .arg(needed);
+    }
     // Buttons, check boxes and radio buttons with their whole caption.
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!shown(button, window) || button->text().isEmpty() || button->inherits("QToolButton"))
@@ -405,11 +416,14 @@ void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole() {
         pictures << page->imgSchool;
     for (const QLabel* picture : pictures) {
         QVERIFY2(picture->isVisible(), qPrintable(picture->objectName()));
-        const QRect shownPart = QRect(picture->mapTo(page, QPoint(0, 0)), picture->size()).intersected(page->rect());
+        const QRect shownPart =
+            QRect(picture->mapTo(page, QPoint(0, 0)), picture->size()).intersected(page->rect());
         const auto* fitted = qobject_cast<const FittedPicture*>(picture);
         const QSize drawn = fitted ? fitted->drawnSize() : picture->pixmap().deviceIndependentSize().toSize();
-        QVERIFY2(shownPart.size() == picture->size(), qPrintable(picture->objectName() + " is cut by the page"));
-        QVERIFY2(drawn.width() <= picture->contentsRect().width() && drawn.height() <= picture->contentsRect().height(),
+        QVERIFY2(shownPart.size() == picture->size(),
+                 qPrintable(picture->objectName() + " is cut by the page"));
+        QVERIFY2(drawn.width() <= picture->contentsRect().width() &&
+                     drawn.height() <= picture->contentsRect().height(),
                  qPrintable(picture->objectName()));
         // Smaller than its picture only where the page has no room for it.
         QVERIFY2(drawn.height() >= 40, qPrintable(picture->objectName() + " is drawn too small"));
@@ -419,11 +433,10 @@ void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole() {
             continue;
         const int needed = text->wordWrap() ? text->heightForWidth(text->contentsRect().width())
                                             : text->fontMetrics().height();
-        QVERIFY2(text->contentsRect().height() >= needed,
-                 qPrintable(QStringLiteral("%1 is %2 high, needs %3")
-                                .arg(text->objectName())
-                                .arg(text->contentsRect().height())
-                                .arg(needed)));
+        QVERIFY2(text->contentsRect().height() >= needed, qPrintable(QStringLiteral("%1 is %2 high, needs %3")
+                                                                         .arg(text->objectName())
+                                                                         .arg(text->contentsRect().height())
+                                                                         .arg(needed)));
         const QRect place(text->mapTo(page, QPoint(0, 0)), text->size());
         QVERIFY2(page->rect().contains(place), qPrintable(text->objectName() + " is outside the page"));
     }

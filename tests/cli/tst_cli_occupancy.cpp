@@ -47,8 +47,7 @@ void TestCliOccupancy::occupancyOfAUnit() {
     TestEnvironment env;
     const Portfolio portfolio = seed();
     env.closeDatabases();
-    const Run result =
-        CliRun::run(withRoot(env, {"occupancy", "--unit", QString::number(portfolio.unit1A)}));
+    const Run result = CliRun::run(withRoot(env, {"occupancy", "--unit", QString::number(portfolio.unit1A)}));
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     const QJsonObject json = CliJson(result);

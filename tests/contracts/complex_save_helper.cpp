@@ -51,10 +51,12 @@ void openDataRoot(const QString& folder) {
 }
 
 int seed() {
-    const qint64 owner = Sql::insert(Connections::main(), QStringLiteral("Landlord"),
-                                     {{QStringLiteral("TypeCode"), 2}, {QStringLiteral("LastName"), "Owner"}});
-    const qint64 hall = Sql::insert(Connections::main(), QStringLiteral("Building"),
-                                    {{QStringLiteral("Name"), "Birch Hall"}, {QStringLiteral("LandlordID"), owner}});
+    const qint64 owner =
+        Sql::insert(Connections::main(), QStringLiteral("Landlord"),
+                    {{QStringLiteral("TypeCode"), 2}, {QStringLiteral("LastName"), "Owner"}});
+    const qint64 hall =
+        Sql::insert(Connections::main(), QStringLiteral("Building"),
+                    {{QStringLiteral("Name"), "Birch Hall"}, {QStringLiteral("LandlordID"), owner}});
     Sql::insert(Connections::main(), QStringLiteral("Unit"),
                 {{QStringLiteral("BuildingID"), hall},
                  {QStringLiteral("Name"), "1A"},
@@ -64,8 +66,9 @@ int seed() {
 }
 
 bool selectTenant(TenantDatasets& tenants, qint64 tenantId) {
-    tenants.sqlTenant->setSql(QStringLiteral("SELECT Tenant.*, (COALESCE(FirstName, '') || ' ' || "
-                                             "COALESCE(LastName, '')) AS FullName FROM Tenant WHERE TenantID = :TenantID"));
+    tenants.sqlTenant->setSql(
+        QStringLiteral("SELECT Tenant.*, (COALESCE(FirstName, '') || ' ' || "
+                       "COALESCE(LastName, '')) AS FullName FROM Tenant WHERE TenantID = :TenantID"));
     tenants.sqlTenant->setParam(QStringLiteral("TenantID"), tenantId);
     tenants.sqlTenant->open();
     return tenants.sqlTenant->locate(QStringLiteral("TenantID"), tenantId);
@@ -89,9 +92,9 @@ bool pressOK(TfrmEditContract& editor) {
 }
 
 bool writeNewContract(TfrmData& data, TenantDatasets& tenants, int serial) {
-    const qint64 tenantId =
-        Sql::insert(Connections::main(), QStringLiteral("Tenant"),
-                    {{QStringLiteral("FirstName"), "Tenant"}, {QStringLiteral("LastName"), QString::number(serial)}});
+    const qint64 tenantId = Sql::insert(
+        Connections::main(), QStringLiteral("Tenant"),
+        {{QStringLiteral("FirstName"), "Tenant"}, {QStringLiteral("LastName"), QString::number(serial)}});
     if (!selectTenant(tenants, tenantId))
         return false;
     data.sqlBuildingWithUnit->refresh();
@@ -111,7 +114,8 @@ bool editContract(TfrmData& data, TenantDatasets& tenants) {
         return true;
     const qint64 contractId = any.value(0).toLongLong();
     const qint64 tenantId = any.value(1).toLongLong();
-    if (!selectTenant(tenants, tenantId) || !tenants.tblContract->locate(QStringLiteral("ContractID"), contractId))
+    if (!selectTenant(tenants, tenantId) ||
+        !tenants.tblContract->locate(QStringLiteral("ContractID"), contractId))
         return false;
     data.sqlBuildingWithUnit->refresh();
     TfrmEditContract editor(TfrmEditContract::Mode::Edit, *tenants.tblContract, *data.sqlBuildingWithUnit,
@@ -150,22 +154,28 @@ int check() {
         std::printf("%s: %s\n", sound ? "ok" : "FAULT", qPrintable(what));
         faults += sound ? 0 : 1;
     };
-    const QString integrity = Sql::scalar(Connections::main(), QStringLiteral("PRAGMA integrity_check")).toString();
+    const QString integrity =
+        Sql::scalar(Connections::main(), QStringLiteral("PRAGMA integrity_check")).toString();
     report(integrity == QLatin1String("ok"), QStringLiteral("integrity check says ") + integrity);
-    const int unassigned = count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent WHERE ContractID IS NULL"));
-    report(unassigned == 0, QString::number(unassigned) + QStringLiteral(" schedule rows without a contract"));
-    const int misplaced = count(QStringLiteral(
-        "SELECT COUNT(*) FROM ContractComplexRent LEFT JOIN Contract "
-        "ON Contract.ContractID = ContractComplexRent.ContractID "
-        "WHERE ContractComplexRent.ContractID IS NOT NULL AND (Contract.ContractID IS NULL "
-        "OR ContractComplexRent.RentAmount <> (1000 + Contract.TenantID) * 10000 "
-        "OR ContractComplexRent.DueDate < Contract.BeginDate OR ContractComplexRent.DueDate > Contract.EndDate)"));
-    report(misplaced == 0, QString::number(misplaced) + QStringLiteral(" schedule rows on the wrong contract"));
+    const int unassigned =
+        count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent WHERE ContractID IS NULL"));
+    report(unassigned == 0,
+           QString::number(unassigned) + QStringLiteral(" schedule rows without a contract"));
+    const int misplaced = count(
+        QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent LEFT JOIN Contract "
+                       "ON Contract.ContractID = ContractComplexRent.ContractID "
+                       "WHERE ContractComplexRent.ContractID IS NOT NULL AND (Contract.ContractID IS NULL "
+                       "OR ContractComplexRent.RentAmount <> (1000 + Contract.TenantID) * 10000 "
+                       "OR ContractComplexRent.DueDate < Contract.BeginDate OR ContractComplexRent.DueDate > "
+                       "Contract.EndDate)"));
+    report(misplaced == 0,
+           QString::number(misplaced) + QStringLiteral(" schedule rows on the wrong contract"));
     const int incomplete = count(QStringLiteral("SELECT COUNT(*) FROM Contract WHERE (SELECT COUNT(*) FROM "
                                                 "ContractComplexRent WHERE ContractComplexRent.ContractID = "
                                                 "Contract.ContractID) <> %1")
                                      .arg(ScheduleRows));
-    report(incomplete == 0, QString::number(incomplete) + QStringLiteral(" contracts without their whole schedule"));
+    report(incomplete == 0,
+           QString::number(incomplete) + QStringLiteral(" contracts without their whole schedule"));
     const int contracts = count(QStringLiteral("SELECT COUNT(*) FROM Contract"));
     report(contracts > 0, QString::number(contracts) + QStringLiteral(" contracts written"));
     return faults == 0 ? 0 : 1;

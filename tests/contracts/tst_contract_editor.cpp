@@ -211,11 +211,12 @@ void TestContractEditor::termRentsExplainThemselves_data() {
     QTest::addColumn<int>("fwBegins");
     QTest::addColumn<QString>("ssTip");
     QTest::addColumn<QString>("fwTip");
-    QTest::newRow("May and September") << 5 << 9
-                                        << "Spring/summer term rent: the monthly rent for May through August "
-                                           "(unless the owner's terms set other months)."
-                                        << "Fall/winter term rent: the monthly rent for September through April "
-                                           "(unless the owner's terms set other months).";
+    QTest::newRow("May and September")
+        << 5 << 9
+        << "Spring/summer term rent: the monthly rent for May through August "
+           "(unless the owner's terms set other months)."
+        << "Fall/winter term rent: the monthly rent for September through April "
+           "(unless the owner's terms set other months).";
     QTest::newRow("June and August") << 6 << 8
                                      << "Spring/summer term rent: the monthly rent for June through July "
                                         "(unless the owner's terms set other months)."
@@ -388,8 +389,8 @@ void TestContractEditor::anotherSaveLeavesTheRowsBeingTyped() {
     const qint64 ann = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     const qint64 bea = addTenant(QStringLiteral("Bea"), QStringLiteral("Baker"));
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
-    const qint64 beas = addContract(bea, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
-                                    {{QStringLiteral("Complex"), 1}});
+    const qint64 beas =
+        addContract(bea, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31), {{QStringLiteral("Complex"), 1}});
     ContractSchedule::addRow(beas, QDate(2005, 1, 1), Money::fromUnits(450));
     auto typing = newEditor(env, ann);
     child<QRadioButton>(typing.get(), "rdoComplex")->click();
@@ -573,8 +574,9 @@ void TestContractEditor::storedValuesStayUntilChangedAndAreChecked() {
     TestEnvironment env;
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 0, 1, 0);
-    const qint64 id = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
-                                  {{QStringLiteral("GracePeriodDays"), 3}, {QStringLiteral("RentDueDay"), 0}});
+    const qint64 id =
+        addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                    {{QStringLiteral("GracePeriodDays"), 3}, {QStringLiteral("RentDueDay"), 0}});
     const auto opened = editEditor(env, tenant, id);
     QVERIFY(opened);
     TfrmEditContract& editor = *opened;
@@ -594,8 +596,9 @@ void TestContractEditor::storedValuesStayUntilChangedAndAreChecked() {
     child<TVornMask>(&editor, "ntmskRentDueDay")->setNumericValue(15);
     QCOMPARE(pressOK(), QStringLiteral("Please enter a grace period of 5 to 100 days."));
     child<TVornMask>(&editor, "ntmskGracePeriod")->setNumericValue(7);
-    QCOMPARE(pressOK(),
-             QStringLiteral("Please select the property, the unit, and the bedroom before writing the contract"));
+    QCOMPARE(
+        pressOK(),
+        QStringLiteral("Please select the property, the unit, and the bedroom before writing the contract"));
     QVERIFY(!editor.saved());
     QCOMPARE(count(QStringLiteral("SELECT BedroomType * 10000 + GracePeriodDays * 100 + RentDueDay FROM "
                                   "Contract WHERE ContractID = ?"),

@@ -192,8 +192,8 @@ void TestContractPage::scheduleRowsWithoutAContractGoAtStart() {
     Program program;
     const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
     const qint64 unit = addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 2, 0, 0);
-    const qint64 contract =
-        addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31), {{QStringLiteral("Complex"), 1}});
+    const qint64 contract = addContract(tenant, unit, 1, QDate(2005, 1, 1), QDate(2005, 12, 31),
+                                        {{QStringLiteral("Complex"), 1}});
     ContractSchedule::addRow(contract, QDate(2005, 1, 1), Money::fromUnits(450));
     for (int month = 1; month <= 2; ++month)
         Sql::exec(Connections::main(),

@@ -434,7 +434,8 @@ void TestContractRules::postWritesItsOwnScheduleOnly() {
     const qint64 existing = addContract(other, unit, 1, QDate(2004, 1, 1), QDate(2004, 12, 31));
     ContractSchedule::addRow(existing, QDate(2004, 1, 5), Money::fromUnits(10));
     Sql::exec(Connections::main(),
-              QStringLiteral("INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (NULL, ?, ?)"),
+              QStringLiteral(
+                  "INSERT INTO ContractComplexRent (ContractID, DueDate, RentAmount) VALUES (NULL, ?, ?)"),
               {SerialDate::toDb(QDate(2005, 7, 1)), Money::fromUnits(700).toDb()});
     QList<ContractSchedule::Row> schedule;
     for (int month = 9; month >= 7; --month)
@@ -490,8 +491,9 @@ void TestContractRules::failedPostLeavesNothing() {
     ContractRecord record;
     record.beginDate = QDate(2005, 7, 1);
     record.endDate = QDate(2006, 6, 30);
-    QVERIFY_THROWS_EXCEPTION(DbError, ContractPosting::PostContract(*tenants.tblContract, record,
-                                                                    {{QDate(2005, 7, 1), Money::fromUnits(300)}}));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             ContractPosting::PostContract(*tenants.tblContract, record,
+                                                           {{QDate(2005, 7, 1), Money::fromUnits(300)}}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Contract")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContractComplexRent")), 0);
 }

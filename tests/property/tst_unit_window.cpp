@@ -123,7 +123,9 @@ void TestUnitWindow::unitDialogStoresBedCount() {
     env.platform.expectModal([&](QDialog* dialog) {
         // The term abbreviations explain themselves on their headings and amounts.
         for (const char* name : {"lblSSRent", "ntmskSSRentSingle", "lblFWRent", "ntmskFWRentTriple"})
-            rentTips << dialog->findChild<QWidget*>(QLatin1String(name))->toolTip().section(QLatin1Char(':'), 0, 0);
+            rentTips << dialog->findChild<QWidget*>(QLatin1String(name))
+                            ->toolTip()
+                            .section(QLatin1Char(':'), 0, 0);
         child<QSpinBox>(dialog, QStringLiteral("spnSingleRooms"))->setValue(1);
         child<QSpinBox>(dialog, QStringLiteral("spnDoubleRooms"))->setValue(2);
         child<QSpinBox>(dialog, QStringLiteral("spnTripleRooms"))->setValue(1);
@@ -134,8 +136,8 @@ void TestUnitWindow::unitDialogStoresBedCount() {
     });
     click(&window, QStringLiteral("btnEditUnit"));
 
-    QCOMPARE(rentTips, QStringList({"Spring/summer term rent", "Spring/summer term rent", "Fall/winter term rent",
-                                    "Fall/winter term rent"}));
+    QCOMPARE(rentTips, QStringList({"Spring/summer term rent", "Spring/summer term rent",
+                                    "Fall/winter term rent", "Fall/winter term rent"}));
     QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
                  .toInt(),
              8);
@@ -353,11 +355,13 @@ void TestUnitWindow::defaultAppliesPropertyToEveryUnit() {
 // the one the rentals window showed.
 void TestUnitWindow::defaultRecountsTheBedsOfEveryUnit() {
     TestEnvironment env;
-    const qint64 property = addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
+    const qint64 property =
+        addProperty(QStringLiteral("Birch"), addOwner(QStringLiteral("Ann"), QStringLiteral("Ames")));
     const qint64 first = addUnit(property, QStringLiteral("B1"),
                                  {{QStringLiteral("SingleRooms"), 3}, {QStringLiteral("NumberOfSpaces"), 3}});
-    const qint64 second = addUnit(property, QStringLiteral("B2"),
-                                  {{QStringLiteral("TripleRooms"), 1}, {QStringLiteral("NumberOfSpaces"), 3}});
+    const qint64 second =
+        addUnit(property, QStringLiteral("B2"),
+                {{QStringLiteral("TripleRooms"), 1}, {QStringLiteral("NumberOfSpaces"), 3}});
     TfrmUnit window(*env.data());
     showRentals(env, window);
     env.platform.expectModal([&](QDialog* dialog) {
@@ -371,9 +375,10 @@ void TestUnitWindow::defaultRecountsTheBedsOfEveryUnit() {
     click(&window, QStringLiteral("btnEditProperty"));
     QVERIFY(env.platform.scriptDone());
     for (const qint64 unit : {first, second})
-        QCOMPARE(field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
-                     .toInt(),
-                 5);
+        QCOMPARE(
+            field(QStringLiteral("Unit"), QStringLiteral("UnitID"), unit, QStringLiteral("NumberOfSpaces"))
+                .toInt(),
+            5);
 }
 
 void TestUnitWindow::propertyNeedsOwner() {
