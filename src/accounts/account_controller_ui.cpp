@@ -107,16 +107,8 @@ void AccountController::SpeedButton3Click() {
     const qint64 tenantId = m_context.currentTenantId();
     if (tenantId <= 0)
         return;
-    const AccountPage::NewEntry typed = m_page.newEntry();
-    AccountEntry entry;
+    AccountEntry entry = m_page.newEntry();
     entry.tenantId = tenantId;
-    entry.contractId = typed.contractId;
-    entry.date = typed.date;
-    entry.description = typed.description;
-    entry.charge = typed.charge;
-    entry.credit = typed.credit;
-    entry.paid = typed.paid;
-    entry.retain = typed.retain;
     const qint64 feeId = AccountEntryUi::recordNewEntry(entry);
     if (feeId == 0) {
         if (!entry.hasAmount())

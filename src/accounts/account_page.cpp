@@ -1,5 +1,7 @@
 #include "accounts/account_page.h"
 
+#include "accounts/record_details_pane.h"
+
 #include "common/widgets/date_field.h"
 #include "common/widgets/money_field.h"
 #include "common/widgets/money_label.h"
@@ -175,8 +177,8 @@ void AccountPage::enableRecordEntry(bool enabled) {
     m_SpeedButton3->setEnabled(enabled);
 }
 
-AccountPage::NewEntry AccountPage::newEntry() const {
-    NewEntry entry;
+AccountEntry AccountPage::newEntry() const {
+    AccountEntry entry;
     entry.date = m_dtpFeesDate->date();
     entry.description = m_txtDescription->toPlainText();
     entry.charge = m_ntmskDeferredAmount->moneyValue();
@@ -214,16 +216,8 @@ void AccountPage::showEntries(Dataset* entries) {
         {metrics.horizontalAdvance(QStringLiteral("12/31/2005")) + 14, moneyWidth, moneyWidth});
     connect(m_grdFees, &QAbstractItemView::doubleClicked, this, &AccountPage::editEntryClicked);
 
-    m_lblFeeContract = new QLabel(historyGroup());
-    m_lblFeeContract->setObjectName(QStringLiteral("lblFeeContract"));
-    m_txtFeeDescription = new QPlainTextEdit(historyGroup());
-    m_txtFeeDescription->setObjectName(QStringLiteral("txtFeeDescription"));
-    m_txtFeeDescription->setReadOnly(true);
-    m_txtFeeDescription->setFixedHeight(2 * m_txtFeeDescription->fontMetrics().lineSpacing() + 10);
-    auto* details = new QFormLayout;
-    details->setContentsMargins(0, 0, 0, 0);
-    details->addRow(QStringLiteral("For Contract"), m_lblFeeContract);
-    details->addRow(QStringLiteral("Description"), m_txtFeeDescription);
+    m_details = new RecordDetailsPane(QStringLiteral("Description"), QStringLiteral("lblFeeContract"),
+                                      QStringLiteral("txtFeeDescription"), historyGroup());
 
     // The grid lets go of the entries when they go away before the page (at the end of the run).
     connect(entries, &QObject::destroyed, m_grdFees, [this] {
@@ -231,15 +225,14 @@ void AccountPage::showEntries(Dataset* entries) {
         m_entries = nullptr;
     });
     historyLayout()->addWidget(m_grdFees, 1);
-    historyLayout()->addLayout(details);
+    historyLayout()->addWidget(m_details);
 }
 
 void AccountPage::showSelectedEntry() {
     const bool any = m_entries && m_entries->isOpen() && !m_entries->isEmpty();
-    if (m_lblFeeContract) {
-        m_lblFeeContract->setText(any ? m_entries->text(QStringLiteral("ContractDateRange")) : QString());
-        m_txtFeeDescription->setPlainText(any ? m_entries->text(QStringLiteral("Description")) : QString());
-    }
+    if (m_details)
+        m_details->showRecord(any ? m_entries->text(QStringLiteral("ContractDateRange")) : QString(),
+                              any ? m_entries->text(QStringLiteral("Description")) : QString());
     m_spdbtnEditFees->setEnabled(any);
     m_spdbtnDeleteFee->setEnabled(any);
 }

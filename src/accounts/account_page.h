@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/account_entry.h"
 #include "accounts/account_totals.h"
 #include "common/money.h"
 #include "common/widgets/record_page.h"
@@ -17,6 +18,7 @@ class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class RecordDetailsPane;
 
 // The "Account" page of the main window: the "New Account Entry" input group
 // (date, description, the three amounts, "For Contract", "Retained by
@@ -27,17 +29,6 @@ class AccountPage : public RecordPage {
     Q_OBJECT
 public:
     static constexpr int InputGroupHeight = 225;
-
-    // The new entry as typed.
-    struct NewEntry {
-        QDate date;
-        QString description;
-        Money charge; // "Charge Incurred"
-        Money credit; // "Credit Granted"
-        Money paid;   // "Amount Paid"
-        qint64 contractId = 0;
-        bool retain = false;
-    };
 
     explicit AccountPage(QWidget* parent = nullptr);
 
@@ -53,7 +44,8 @@ public:
     // "Record New Account Entry": only for a tenant with a contract.
     void enableRecordEntry(bool enabled);
 
-    NewEntry newEntry() const;
+    // The new entry as typed (the caller names the tenant).
+    AccountEntry newEntry() const;
     // After an entry was recorded: the three amounts and the description are
     // emptied; the date, the contract and "Retained by Manager" stay.
     void clearNewEntry();
@@ -98,6 +90,5 @@ private:
     QPushButton* m_spdbtnEditFees;
     QPushButton* m_spdbtnDeleteFee;
     DatasetGrid* m_grdFees = nullptr;
-    QLabel* m_lblFeeContract = nullptr;
-    QPlainTextEdit* m_txtFeeDescription = nullptr;
+    RecordDetailsPane* m_details = nullptr;
 };

@@ -87,15 +87,8 @@ void RentController::spdbtnPayNowClick() {
     const qint64 tenantId = m_context.currentTenantId();
     if (tenantId <= 0)
         return;
-    const RentPage::NewPayment typed = m_page.newPayment();
-    RentPaymentEntry entry;
+    RentPaymentEntry entry = m_page.newPayment();
     entry.tenantId = tenantId;
-    entry.month = m_page.selectedMonth();
-    entry.year = m_page.selectedYear();
-    entry.rent = typed.rent;
-    entry.utilities = typed.utilities;
-    entry.date = typed.date;
-    entry.checkNumber = typed.checkNumber;
     const std::optional<PostedPayment> posted = RentPaymentUi::enterNewRentPayment(entry, m_context.window());
     if (!posted)
         return;

@@ -1,5 +1,7 @@
 #include "accounts/rent_page.h"
 
+#include "accounts/record_details_pane.h"
+
 #include "common/widgets/date_field.h"
 #include "common/widgets/main_operations.h"
 #include "common/widgets/money_field.h"
@@ -8,13 +10,11 @@
 #include "property/dataset_grid_widget.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -162,9 +162,15 @@ void RentPage::enablePayRent(bool enabled) {
     m_btnPayRent->setEnabled(enabled);
 }
 
-RentPage::NewPayment RentPage::newPayment() const {
-    return {m_txtCheckNumber->text(), m_dtpCheckDate->date(), m_ntmskRent->moneyValue(),
-            m_ntmskUtilities->moneyValue()};
+RentPaymentEntry RentPage::newPayment() const {
+    RentPaymentEntry entry;
+    entry.month = selectedMonth();
+    entry.year = selectedYear();
+    entry.rent = m_ntmskRent->moneyValue();
+    entry.utilities = m_ntmskUtilities->moneyValue();
+    entry.date = m_dtpCheckDate->date();
+    entry.checkNumber = m_txtCheckNumber->text();
+    return entry;
 }
 
 void RentPage::setPaymentDate(const QDate& date) {
@@ -205,16 +211,8 @@ void RentPage::showPayments(Dataset* payments) {
     m_grdHistory->setColumnHidden(3, true);
     connect(m_grdHistory, &QAbstractItemView::doubleClicked, this, &RentPage::editPaymentClicked);
 
-    m_lblContractDateRange = new QLabel(historyGroup());
-    m_lblContractDateRange->setObjectName(QStringLiteral("lblContractDateRange"));
-    m_txtComments = new QPlainTextEdit(historyGroup());
-    m_txtComments->setObjectName(QStringLiteral("txtPaymentComments"));
-    m_txtComments->setReadOnly(true);
-    m_txtComments->setFixedHeight(2 * m_txtComments->fontMetrics().lineSpacing() + 10);
-    auto* details = new QFormLayout;
-    details->setContentsMargins(0, 0, 0, 0);
-    details->addRow(QStringLiteral("For Contract"), m_lblContractDateRange);
-    details->addRow(QStringLiteral("Comments"), m_txtComments);
+    m_details = new RecordDetailsPane(QStringLiteral("Comments"), QStringLiteral("lblContractDateRange"),
+                                      QStringLiteral("txtPaymentComments"), historyGroup());
 
     // The grid lets go of the payments when they go away before the page (at the end of the run).
     connect(payments, &QObject::destroyed, m_grdHistory, [this] {
@@ -222,7 +220,7 @@ void RentPage::showPayments(Dataset* payments) {
         m_payments = nullptr;
     });
     historyLayout()->insertWidget(0, m_grdHistory, 1);
-    historyLayout()->insertLayout(1, details);
+    historyLayout()->insertWidget(1, m_details);
 }
 
 void RentPage::showSelectedPayment() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/rent_payment_decision.h"
 #include "common/money.h"
 #include "common/widgets/record_page.h"
 
@@ -13,8 +14,8 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class RecordDetailsPane;
 
 // The "Rent" page of the main window: the "New Rent Payment" input group
 // (payment month and year, "Check #", "Date", "Rent", "Utilities", the live
@@ -24,14 +25,6 @@ class RentPage : public RecordPage {
     Q_OBJECT
 public:
     static constexpr int InputGroupHeight = 250;
-
-    // The new payment as typed (the month and year are the selected ones).
-    struct NewPayment {
-        QString checkNumber;
-        QDate date;
-        Money rent;
-        Money utilities;
-    };
 
     explicit RentPage(QWidget* parent = nullptr);
 
@@ -53,7 +46,8 @@ public:
     // "Enter New Rent Payment".
     void enablePayRent(bool enabled);
 
-    NewPayment newPayment() const;
+    // The new payment as typed, for the selected month and year (the caller names the tenant).
+    RentPaymentEntry newPayment() const;
     void setPaymentDate(const QDate& date);
     // Presets "Rent" (the month's rent due).
     void setRent(Money rent);
@@ -98,6 +92,5 @@ private:
     QPushButton* m_spdbtnEditHistory;
     QPushButton* m_spdbtnDeleteRent;
     DatasetGrid* m_grdHistory = nullptr;
-    QLabel* m_lblContractDateRange = nullptr;
-    QPlainTextEdit* m_txtComments = nullptr;
+    RecordDetailsPane* m_details = nullptr;
 };
