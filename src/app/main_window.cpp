@@ -16,6 +16,7 @@
 #include "common/widgets/collapsible_input_group.h"
 #include "common/widgets/main_operations.h"
 #include "contracts/contract_page.h"
+#include "data/automatic_backup.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 #include "data/db_error.h"
@@ -175,8 +176,7 @@ void TfrmMain::buildPages() {
 // it; the subsystems connect theirs in main_window_subsystems.cpp. Commands
 // whose windows come with later parts of the program stay disabled: N7,
 // RestoreBackup1, DatabaseUtilities1, IncomeExpenses1, BatchEntries1,
-// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2, Occupancy1,
-// VacancyData1, ContractsForSale1 and HOA1.
+// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2 and HOA1.
 void TfrmMain::connectCommands() {
     MainCommands& c = *m_commands;
     auto hook = [this](QAction* action, auto handler) {
@@ -284,6 +284,8 @@ void TfrmMain::fillRentMonthList() {
 void TfrmMain::readSettings() {
     QString why;
     const bool readAll = SettingsStore::load(programSettings(), screenSize().width(), &why);
+    if (!readAll)
+        platform().showWarning(why);
     m_fileVersion = MainOperations::FileVersion();
     m_editionCode = programSettings().VersionCode;
     applySettings(readAll);
@@ -346,14 +348,10 @@ void TfrmMain::placeWindow() {
         setWindowState(Qt::WindowMaximized);
         return;
     }
-    const QSize screen = screenSize();
-    const int width = settings.WindowWidth;
-    const int height = settings.WindowHeight;
-    const int left = settings.WindowLeft == -1 ? centred(screen.width(), width) : settings.WindowLeft;
-    const int top = settings.WindowTop == -1 ? centred(screen.height(), height) : settings.WindowTop;
+    const QRect geometry = settings.windowGeometry(screenSize());
     setWindowState(Qt::WindowNoState);
-    move(left, top);
-    resize(width, height);
+    move(geometry.topLeft());
+    resize(geometry.size());
 }
 
 void TfrmMain::applyEdition() {
@@ -545,6 +543,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         if (!SettingsStore::save(programSettings()))
             platform().showError(QStringLiteral("Unable to write to registry or initialization file"));
         SettingsStore::publishFolders();
+        AutomaticBackup::runAtClose();
         if (m_helpWindow)
             m_helpWindow->close();
     }

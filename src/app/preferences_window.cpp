@@ -2,7 +2,7 @@
 
 #include "common/text_helpers.h"
 #include "common/widgets/vorn_mask.h"
-#include "data/data_root.h"
+#include "data/network_utility.h"
 #include "platform/platform.h"
 #include "platform/program_lookup.h"
 #include "qif/qif_categories_window.h"
@@ -29,9 +29,6 @@ namespace {
 TfrmPreferences* g_instance = nullptr;
 
 const QString NotFound = TExternalProgram::NotFound;
-// The program that changes where the databases are, installed beside this one.
-const QString NetworkUtility = QStringLiteral("marvane-dbconfig");
-
 // A program setting counts as not chosen when it is empty or holds the old
 // "C:\" placeholder.
 bool programIsSet(const QString& path) {
@@ -56,15 +53,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = tr
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-// The argument that makes the network utility work on this program's data:
-// none for the default data root, else the folder given at start.
-QString networkUtilityArgument() {
-    const QString root = QDir::cleanPath(DataRoot::root());
-    if (root == QDir::cleanPath(DataRoot::defaultDataRoot()))
-        return QString();
-    return QStringLiteral("--data-dir=") + root;
 }
 
 } // namespace
@@ -121,6 +109,14 @@ QWidget* TfrmPreferences::createGeneralPage() {
     ntmskDisplayDays->setMaximumLength(3);
     ntmskDisplayDays->setFixedWidth(60);
 
+    ntmskAutomaticBackups = named(new TVornMask, "ntmskAutomaticBackups");
+    ntmskAutomaticBackups->setMaskType(TVornMask::mtNone);
+    ntmskAutomaticBackups->setDecimalPlaces(0);
+    ntmskAutomaticBackups->setMinimumValue(0);
+    ntmskAutomaticBackups->setMaximumValue(365);
+    ntmskAutomaticBackups->setMaximumLength(3);
+    ntmskAutomaticBackups->setFixedWidth(60);
+
     cboRentBeginDay = named(new QComboBox, "cboRentBeginDay");
     for (int day = 1; day <= 28; ++day)
         cboRentBeginDay->addItem(QString::number(day) + TextHelpers::ordinalSuffix(day));
@@ -160,6 +156,9 @@ QWidget* TfrmPreferences::createGeneralPage() {
     for (QCheckBox* box : {chkPromptOnLatePayment, chkRoundRent, chkHideNetZeroFees, chkHidePotentialIncome})
         layout->addWidget(box);
     layout->addWidget(remit);
+    layout->addLayout(
+        row({new QLabel(QStringLiteral("Daily automatic backups to keep")), ntmskAutomaticBackups,
+             new QLabel(QStringLiteral("(taken when Marvane closes; 0 for none)"))}));
     layout->addLayout(row({btnQIFCategories, btnNetwork}));
     layout->addLayout(row({btnRestoreWindow}));
     layout->addStretch();
@@ -269,6 +268,7 @@ int TfrmPreferences::showOnPage(Page page) {
 void TfrmPreferences::FormActivate() {
     const ProgramSettings& settings = programSettings();
     ntmskDisplayDays->setNumericValue(settings.DisplayDays);
+    ntmskAutomaticBackups->setNumericValue(settings.AutomaticBackups);
     cboRentBeginDay->setCurrentIndex(qBound(0, settings.RentBeginDay - 1, cboRentBeginDay->count() - 1));
     txtLatestYear->setText(QString::number(settings.LatestYear));
     txtRTFEditor->setText(settings.RTFEditor);
@@ -322,6 +322,7 @@ void TfrmPreferences::storeDisplayDays() {
 void TfrmPreferences::storeRemainingFields() {
     ProgramSettings& settings = programSettings();
     settings.RentBeginDay = cboRentBeginDay->currentIndex() + 1;
+    settings.AutomaticBackups = qRound(ntmskAutomaticBackups->numericValue());
     settings.LatestYear = txtLatestYear->text().remove(QLatin1Char(' ')).toInt();
     settings.RTFEditor = txtRTFEditor->text();
     settings.Browser = txtBrowser->text();
@@ -351,9 +352,7 @@ void TfrmPreferences::btnQIFCategoriesClick() {
 
 void TfrmPreferences::btnNetworkClick() {
     btnNetwork->setEnabled(false);
-    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + NetworkUtility;
-    if (!platform().launch(program, networkUtilityArgument()))
-        platform().showError(QStringLiteral("Network configuration utility not found."));
+    NetworkUtility::start();
     btnNetwork->setEnabled(true);
 }
 

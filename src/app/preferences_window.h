@@ -101,6 +101,7 @@ private:
     QTabWidget* PageControl1 = nullptr;
     // General
     TVornMask* ntmskDisplayDays = nullptr;
+    TVornMask* ntmskAutomaticBackups = nullptr;
     QComboBox* cboRentBeginDay = nullptr;
     QCheckBox* chkPromptOnLatePayment = nullptr;
     QCheckBox* chkRoundRent = nullptr;

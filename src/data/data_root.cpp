@@ -71,10 +71,17 @@ QString DataRoot::defaultConfigDir() {
 
 QString DataRoot::shippedLibDir() {
     const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/marvane/lib");
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" MARVANE_INSTALLED_LIB_DIR);
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(MARVANE_SOURCE_LIB_DIR);
+}
+
+QString DataRoot::startArgument() {
+    const QString folder = QDir::cleanPath(root());
+    if (folder == QDir::cleanPath(defaultDataRoot()))
+        return QString();
+    return QStringLiteral("--data-dir=") + folder;
 }
 
 bool DataRoot::prepare(QString* error) {

@@ -24,6 +24,9 @@ public:
     static QString defaultConfigDir();
     // The lib/ folder shipped with the program.
     static QString shippedLibDir();
+    // The argument that starts a program of the suite on this data root:
+    // none for the default one, else "--data-dir=" and the folder.
+    static QString startArgument();
 
     // Creates the data root with data/ and copies shipped lib/ files that are
     // missing (the user's own edits are kept). The help pages are the

@@ -1,6 +1,7 @@
 #include "people/tenant_recycle_bin_window.h"
 
 #include "common/widgets/db_action.h"
+#include "common/widgets/window_tool_bar.h"
 #include "data/connections.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,18 +24,10 @@ TfrmTenantRecycleBin::TfrmTenantRecycleBin(QWidget* parent) : QDialog(parent) {
     m_list->setSql(TenantRecords::recycleBinStatement());
     m_list->setKeyField(QStringLiteral("TenantID"));
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto addButton = [&](const QString& caption, const QString& name) {
-        QAction* action = toolBar->addAction(caption);
-        action->setObjectName(name);
-        toolBar->widgetForAction(action)->setObjectName(name);
-        return action;
-    };
-    m_btnClose = addButton(QStringLiteral("&Close"), QStringLiteral("btnClose"));
-    m_btnRestore = addButton(QStringLiteral("&Restore"), QStringLiteral("btnRestore"));
-    m_btnDelete = addButton(QStringLiteral("&Delete"), QStringLiteral("btnDelete"));
+    auto* toolBar = new WindowToolBar(this);
+    m_btnClose = toolBar->addButton(QStringLiteral("&Close"), QStringLiteral("btnClose"));
+    m_btnRestore = toolBar->addButton(QStringLiteral("&Restore"), QStringLiteral("btnRestore"));
+    m_btnDelete = toolBar->addButton(QStringLiteral("&Delete"), QStringLiteral("btnDelete"));
     connect(m_btnClose, &QAction::triggered, this, &QDialog::reject);
     connect(m_btnRestore, &QAction::triggered, this, &TfrmTenantRecycleBin::btnRestoreClick);
     connect(m_btnDelete, &QAction::triggered, this, &TfrmTenantRecycleBin::btnDeleteClick);

@@ -21,6 +21,11 @@ void Platform::showPreferences(PreferencesPage page) {
         opener(page);
 }
 
+void Platform::offerProgramSettings(const QString& question) {
+    if (ask(Icon::Information, question, Yes | No) == Yes)
+        showPreferences(PreferencesPage::ExternalApplications);
+}
+
 void setPreferencesOpener(std::function<void(Platform::PreferencesPage)> opener) {
     preferencesOpener() = std::move(opener);
 }

@@ -30,7 +30,7 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     case ReportOutput::WriteResult::Status::Written:
         return std::nullopt;
     case ReportOutput::WriteResult::Status::NotCreated:
-        // The existing file, if any, is still opened below.
+        // The existing file, if there is one, is still opened below.
         platform().showError(result.message);
         return std::nullopt;
     case ReportOutput::WriteResult::Status::Stopped:
@@ -40,12 +40,14 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     return std::nullopt;
 }
 
+// Opens the file in the program; no program is started on a file that is not
+// there (it could not be written, and no earlier version exists).
 ReportOutcome openInProgram(const ReportDocument& document, const QString& program, const QString& path) {
-    if (document.kind == ReportDocument::Kind::RtfContract && !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         return ReportOutcome::NotOpened;
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
-    OfferProgramSettings(ReportOutput::notRespondingMessage(document.kind));
+    platform().offerProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
@@ -54,7 +56,7 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
 ReportOutcome OutputReport(const ReportDocument& document) {
     const QString program = ReportOutput::programFor(document.kind);
     if (!ReportOutput::isProgramChosen(program)) {
-        OfferProgramSettings(ReportOutput::notChosenMessage(document.kind));
+        platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
         return ReportOutcome::ProgramNotChosen;
     }
     ReportOutput::ensureReportDirectory();
@@ -79,8 +81,3 @@ ReportOutcome OutputReport(const ReportDocument& document) {
     return openInProgram(document, program, path);
 }
 
-void OfferProgramSettings(const QString& question) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
-}

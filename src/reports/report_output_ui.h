@@ -19,7 +19,3 @@ enum class ReportOutcome {
 
 ReportOutcome OutputReport(const ReportDocument& document);
 
-// Asks the question (information, Yes/No) that offers the program settings
-// when the spreadsheet or RTF program is not chosen or does not start; Yes
-// opens the preferences on the external applications page.
-void OfferProgramSettings(const QString& question);
