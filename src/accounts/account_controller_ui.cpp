@@ -117,7 +117,8 @@ void AccountController::SpeedButton3Click() {
     }
     m_page.clearNewEntry();
     reopenEntries(feeId);
-    m_context.ResetAllTenantInfo();
+    // The tenant's row of the list and all of the tenant's pages are read again.
+    m_context.refreshTenant(tenantId);
 }
 
 void AccountController::spdbtnEditFeesClick() {
@@ -135,5 +136,5 @@ void AccountController::spdbtnDeleteFeeClick() {
     if (AccountEntryUi::deleteEntry(feeId))
         reopenEntries(0);
     // Whatever the answer, the tenant's pages are read again.
-    m_context.ResetAllTenantInfo();
+    m_context.refreshTenant(m_context.currentTenantId());
 }

@@ -225,11 +225,9 @@ void RentPage::showPayments(Dataset* payments) {
 
 void RentPage::showSelectedPayment() {
     const bool any = m_payments && m_payments->isOpen() && !m_payments->isEmpty();
-    if (m_lblContractDateRange) {
-        m_lblContractDateRange->setText(any ? m_payments->text(QStringLiteral("ContractDateRange"))
-                                            : QString());
-        m_txtComments->setPlainText(any ? m_payments->text(QStringLiteral("Comments")) : QString());
-    }
+    if (m_details)
+        m_details->showRecord(any ? m_payments->text(QStringLiteral("ContractDateRange")) : QString(),
+                              any ? m_payments->text(QStringLiteral("Comments")) : QString());
     m_spdbtnEditHistory->setEnabled(any);
     m_spdbtnDeleteRent->setEnabled(any);
 }
