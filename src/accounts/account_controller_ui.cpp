@@ -8,6 +8,7 @@
 #include "common/widgets/db_action.h"
 #include "contracts/best_contract.h"
 #include "contracts/contract_choices.h"
+#include "data/dataset_key.h"
 #include "data/tenant_datasets.h"
 #include "people/tenant_name.h"
 
@@ -86,18 +87,12 @@ void AccountController::sqlFeeAfterScroll() {
 }
 
 qint64 AccountController::selectedFeeId() const {
-    const Dataset* entries = m_context.tenants().sqlFee;
-    if (!entries->isOpen() || entries->isEmpty())
-        return 0;
-    return entries->value(QStringLiteral("FeeID")).toLongLong();
+    return DatasetKey::current(*m_context.tenants().sqlFee);
 }
 
 void AccountController::reopenEntries(qint64 feeId) {
     DbAction::run([&] {
-        Dataset* entries = m_context.tenants().sqlFee;
-        entries->refresh();
-        if (feeId != 0)
-            entries->locate(QStringLiteral("FeeID"), feeId);
+        DatasetKey::refreshOn(*m_context.tenants().sqlFee, feeId);
         sqlFeeAfterScroll();
         UpdateTotalFees();
     });

@@ -8,6 +8,7 @@
 #include "common/widgets/db_action.h"
 #include "common/widgets/money_display.h"
 #include "contracts/contract_queries.h"
+#include "data/dataset_key.h"
 #include "data/tenant_datasets.h"
 #include "people/tenant_name.h"
 
@@ -69,17 +70,11 @@ void RentController::sqlPaymentAfterScroll() {
 }
 
 qint64 RentController::selectedPaymentId() const {
-    const Dataset* payments = m_context.tenants().sqlPayment;
-    if (!payments->isOpen() || payments->isEmpty())
-        return 0;
-    return payments->value(QStringLiteral("PaymentID")).toLongLong();
+    return DatasetKey::current(*m_context.tenants().sqlPayment);
 }
 
 void RentController::reopenPayments(qint64 paymentId) {
-    Dataset* payments = m_context.tenants().sqlPayment;
-    payments->refresh();
-    if (paymentId != 0)
-        payments->locate(QStringLiteral("PaymentID"), paymentId);
+    DatasetKey::refreshOn(*m_context.tenants().sqlPayment, paymentId);
     sqlPaymentAfterScroll();
 }
 

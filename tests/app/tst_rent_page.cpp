@@ -9,12 +9,14 @@
 #include "data/connections.h"
 #include "data/dataset.h"
 #include "data/sql.h"
+#include "people/tenant_page.h"
 #include "property/dataset_grid_widget.h"
 #include "support/cli_runner.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
 #include "support/widget_lookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -46,6 +50,14 @@ QStringList gridRow(const DatasetGrid* grid, int row) {
 void click(QWidget* button) {
     QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks a page's tab as a user does.
+void clickTab(QTabWidget* pages, int page) {
+    auto* bar = pages->findChild<QTabBar*>();
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(pages->currentIndex(), page);
 }
 
 // Clicks an option on its indicator (its middle may lie beyond a short caption).
@@ -220,13 +232,20 @@ void TestRentPage::paymentDateIsRememberedAcrossMonthsAndTenants() {
 }
 
 // The acceptance of the payments: a partial payment, its remainder and an
-// account charge entered through the pages; the Rent History, the account
-// totals and marvane-cli's rent, payments and account agree.
+// account charge entered through the pages, reached as a user reaches them
+// (the Tenant page's links, the tabs); the Rent History, the account totals
+// and marvane-cli's rent, payments and account agree.
 void TestRentPage::partialPaymentRemainderAndChargeAgreeWithTheCommandLine() {
     AccountsProgram program;
     QVERIFY(program.startup);
-    program.show(TfrmMain::RentTab);
+    program.show(TfrmMain::TenantTab);
+    QTabWidget* pages = program.main()->pageControl();
     RentPage* rentPage = program.main()->rentPage();
+    click(child<QPushButton>(program.main()->tenantPage(), "btnEnterARentPayment"));
+    QCOMPARE(pages->currentWidget(), rentPage);
+    QCOMPARE(QApplication::focusWidget(), child<QComboBox>(rentPage, "cboMonth"));
+    QCOMPARE(rentPage->selectedMonth(), 6);
+    QCOMPARE(rentPage->selectedYear(), 2005);
     auto* checkNumber = child<QLineEdit>(rentPage, "txtCheckNumber");
     auto* rent = child<TVornMask>(rentPage, "ntmskRent");
 
@@ -269,8 +288,12 @@ void TestRentPage::partialPaymentRemainderAndChargeAgreeWithTheCommandLine() {
              QStringLiteral("1/1/2005 - 12/31/2005"));
 
     // A charge of 35.00 on the Account page, for the contract the page presets.
-    program.main()->showPage(TfrmMain::AccountTab);
+    clickTab(pages, TfrmMain::TenantTab);
     AccountPage* accountPage = program.main()->accountPage();
+    click(child<QPushButton>(program.main()->tenantPage(), "btnMakeAnAccountEntry"));
+    QCOMPARE(pages->currentWidget(), accountPage);
+    // The focus of the main window (the payment windows had the keyboard last).
+    QCOMPARE(program.main()->focusWidget(), child<QDateEdit>(accountPage, "dtpFeesDate"));
     QCOMPARE(child<QComboBox>(accountPage, "cboContract")->currentText(),
              QStringLiteral("1/1/2005 - 12/31/2005 in Elm House"));
     Typing::into(child<TVornMask>(accountPage, "ntmskDeferredAmount"), QStringLiteral("35"));
@@ -284,6 +307,10 @@ void TestRentPage::partialPaymentRemainderAndChargeAgreeWithTheCommandLine() {
     QCOMPARE(child<QLabel>(accountPage, "lblTotalBalance")->text(), QStringLiteral("($35.00)"));
     QCOMPARE(gridRow(child<DatasetGrid>(accountPage, "grdFees"), 0),
              (QStringList{"6/15/2005", "$35.00", "$0.00", "$0.00"}));
+    // The pages were read again after the entry: the Rent page finds nothing due for June.
+    clickTab(pages, TfrmMain::RentTab);
+    QCOMPARE(rent->text(), QStringLiteral("$0.00"));
+    QCOMPARE(history->model()->rowCount(), 2);
 
     // marvane-cli reads the same books while the program is open.
     const QStringList data{QStringLiteral("--data-dir"), program.env.dataRoot()};
