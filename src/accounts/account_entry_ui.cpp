@@ -3,7 +3,8 @@
 #include "accounts/account_entries.h"
 #include "accounts/edit_account_entry_dialog.h"
 #include "accounts/payment_messages.h"
-#include "data/db_error.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/main_operations.h"
 #include "platform/platform.h"
 
 namespace AccountEntryUi {
@@ -51,38 +52,30 @@ qint64 recordNewEntry(const AccountEntry& entry) {
         return 0;
     }
     qint64 feeId = 0;
-    try {
-        feeId = AccountEntries::insert(entry);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    if (!DbAction::run([&] { feeId = AccountEntries::insert(entry); }))
         return 0;
-    }
-    platform().playSound();
+    MainOperations::PlayPostSound();
     return feeId;
 }
 
 bool editEntry(qint64 tenantId, qint64 feeId, QWidget* parent) {
-    try {
+    bool confirmed = false;
+    DbAction::run([&] {
         TfrmEditAccountEntry window(tenantId, TfrmEditAccountEntry::Mode::Edit, parent);
         if (!window.openEntry(feeId))
-            return false;
+            return;
         platform().showModal(&window);
-        return window.confirmed();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return false;
-    }
+        confirmed = window.confirmed();
+    });
+    return confirmed;
 }
 
 bool deleteEntry(qint64 feeId) {
     if (!platform().confirm(PaymentMessages::deleteEntryQuestion()))
         return false;
-    try {
-        return AccountEntries::remove(feeId);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return false;
-    }
+    bool removed = false;
+    DbAction::run([&] { removed = AccountEntries::remove(feeId); });
+    return removed;
 }
 
 } // namespace AccountEntryUi

@@ -1,11 +1,13 @@
 #include "accounts/edit_account_entry_dialog.h"
 
 #include "accounts/account_entries.h"
-#include "accounts/account_fields_ui.h"
 #include "accounts/payment_messages.h"
-#include "common/widgets/vorn_mask.h"
+#include "common/widgets/date_field.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/main_operations.h"
+#include "common/widgets/money_field.h"
+#include "common/widgets/ok_cancel_row.h"
 #include "contracts/contract_choices.h"
-#include "data/db_error.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -24,14 +26,19 @@ TfrmEditAccountEntry::TfrmEditAccountEntry(qint64 tenantId, Mode mode, QWidget* 
     setWindowTitle(QStringLiteral("Edit Account Entry"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    dtpDate = AccountFields::dateField(this, QStringLiteral("dtpDate"));
+    dtpDate = new DateField(this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setDate(MainOperations::CurrentDate());
     txtDescription = new QPlainTextEdit(this);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setTabChangesFocus(true);
     txtDescription->setFixedHeight(4 * fontMetrics().lineSpacing() + 12);
-    ntmskDeferredAmount = AccountFields::moneyField(this, QStringLiteral("ntmskDeferredAmount"));
-    ntmskCreditAmount = AccountFields::moneyField(this, QStringLiteral("ntmskCreditAmount"));
-    ntmskPaidAmount = AccountFields::moneyField(this, QStringLiteral("ntmskPaidAmount"));
+    ntmskDeferredAmount = new MoneyField(this);
+    ntmskDeferredAmount->setObjectName(QStringLiteral("ntmskDeferredAmount"));
+    ntmskCreditAmount = new MoneyField(this);
+    ntmskCreditAmount->setObjectName(QStringLiteral("ntmskCreditAmount"));
+    ntmskPaidAmount = new MoneyField(this);
+    ntmskPaidAmount->setObjectName(QStringLiteral("ntmskPaidAmount"));
     cboContract = new QComboBox(this);
     cboContract->setObjectName(QStringLiteral("cboContract"));
     cboContract->setMaxVisibleItems(8);
@@ -41,7 +48,9 @@ TfrmEditAccountEntry::TfrmEditAccountEntry(qint64 tenantId, Mode mode, QWidget* 
     cboContract->setCurrentIndex(-1);
     chkRetain = new QCheckBox(QStringLiteral("Retained by Manager"), this);
     chkRetain->setObjectName(QStringLiteral("chkRetain"));
-    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
+    auto* buttons = new OkCancelRow(this);
+    btnOK = buttons->ok();
+    btnCancel = buttons->cancel();
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditAccountEntry::btnOKClick);
 
     auto* form = new QFormLayout;
@@ -64,7 +73,7 @@ void TfrmEditAccountEntry::setEntry(const AccountEntry& entry) {
     m_entry = entry;
     if (m_entry.tenantId == 0)
         m_entry.tenantId = tenantId;
-    dtpDate->setDate(entry.date.isValid() ? entry.date : CurrentDate());
+    dtpDate->setDate(entry.date.isValid() ? entry.date : MainOperations::CurrentDate());
     txtDescription->setPlainText(entry.description);
     ntmskDeferredAmount->setMoneyValue(entry.charge);
     ntmskCreditAmount->setMoneyValue(entry.credit);
@@ -113,15 +122,13 @@ void TfrmEditAccountEntry::btnOKClick() {
 }
 
 bool TfrmEditAccountEntry::write(AccountEntry& entry) {
-    try {
+    const bool written = DbAction::run([&] {
         if (m_mode == Mode::NewEntry)
             entry.feeId = AccountEntries::insert(entry);
         else
             AccountEntries::update(entry);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return false;
-    }
-    platform().playSound();
-    return true;
+    });
+    if (written)
+        MainOperations::PlayPostSound();
+    return written;
 }

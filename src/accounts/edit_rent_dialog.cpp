@@ -1,15 +1,18 @@
 #include "accounts/edit_rent_dialog.h"
 
 #include "accounts/account_entries.h"
-#include "accounts/account_fields_ui.h"
 #include "accounts/payment_messages.h"
 #include "accounts/rent_edit_rules.h"
 #include "accounts/rent_payment_month.h"
 #include "accounts/rent_payments.h"
-#include "common/widgets/vorn_mask.h"
+#include "common/widgets/date_field.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/main_operations.h"
+#include "common/widgets/money_field.h"
+#include "common/widgets/money_label.h"
+#include "common/widgets/ok_cancel_row.h"
 #include "contracts/contract_choices.h"
 #include "contracts/multiple_contracts_dialog.h"
-#include "data/db_error.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -30,16 +33,25 @@ TfrmEditRent::TfrmEditRent(QWidget* parent) : QDialog(parent) {
 
     cboMonth = new QComboBox(this);
     cboMonth->setObjectName(QStringLiteral("cboMonth"));
-    AccountFields::fillMonthList(cboMonth);
+    for (int month = 1; month <= 12; ++month) {
+        QString name;
+        MainOperations::MonthNameOf(month, name);
+        cboMonth->addItem(name);
+    }
+    cboMonth->setMaxVisibleItems(12);
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
-    AccountFields::fillYearList(cboYear);
+    MainOperations::SetupYearCombo(cboYear);
     txtCheckNumber = new QLineEdit(this);
     txtCheckNumber->setObjectName(QStringLiteral("txtCheckNumber"));
-    dtpDate = AccountFields::dateField(this, QStringLiteral("dtpDate"));
-    ntmskRent = AccountFields::moneyField(this, QStringLiteral("ntmskRent"));
-    ntmskUtilities = AccountFields::moneyField(this, QStringLiteral("ntmskUtilities"));
-    lblTotal = AccountFields::amountLabel(this, QStringLiteral("lblTotal"));
+    dtpDate = new DateField(this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    ntmskRent = new MoneyField(this);
+    ntmskRent->setObjectName(QStringLiteral("ntmskRent"));
+    ntmskUtilities = new MoneyField(this);
+    ntmskUtilities->setObjectName(QStringLiteral("ntmskUtilities"));
+    lblTotal = new MoneyLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setFixedWidth(ntmskRent->width());
     txtComments = new QPlainTextEdit(this);
     txtComments->setObjectName(QStringLiteral("txtComments"));
@@ -50,7 +62,9 @@ TfrmEditRent::TfrmEditRent(QWidget* parent) : QDialog(parent) {
     chkIgnoreLateFee =
         new QCheckBox(QStringLiteral("Late fee has been recorded, paid, or waived for this period"), this);
     chkIgnoreLateFee->setObjectName(QStringLiteral("chkIgnoreLateFee"));
-    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
+    auto* buttons = new OkCancelRow(this);
+    btnOK = buttons->ok();
+    btnCancel = buttons->cancel();
     btnNSF = new QPushButton(QStringLiteral("&NSF"), this);
     btnNSF->setObjectName(QStringLiteral("btnNSF"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditRent::btnOKClick);
@@ -86,7 +100,7 @@ bool TfrmEditRent::openPayment(qint64 paymentId) {
     cboMonth->setCurrentIndex(m_payment.month - 1);
     selectYear(m_payment.year);
     txtCheckNumber->setText(m_payment.checkNumber);
-    dtpDate->setDate(m_payment.checkDate.isValid() ? m_payment.checkDate : CurrentDate());
+    dtpDate->setDate(m_payment.checkDate.isValid() ? m_payment.checkDate : MainOperations::CurrentDate());
     ntmskRent->setMoneyValue(m_payment.rentAmount);
     ntmskUtilities->setMoneyValue(m_payment.utilitiesAmount);
     txtComments->setPlainText(m_payment.comments);
@@ -137,14 +151,14 @@ void TfrmEditRent::selectYear(int year) {
 }
 
 void TfrmEditRent::UpdateTotalPayment() {
-    lblTotal->setText((ntmskRent->moneyValue() + ntmskUtilities->moneyValue()).toCurrencyString());
+    lblTotal->setAmount(ntmskRent->moneyValue() + ntmskUtilities->moneyValue());
 }
 
 void TfrmEditRent::btnNSFClick() {
     const RentEditRules::Values before{ntmskRent->moneyValue(), ntmskUtilities->moneyValue(),
                                        txtComments->toPlainText(), chkPartialPayment->isChecked(),
                                        chkIgnoreLateFee->isChecked()};
-    const RentEditRules::Values after = RentEditRules::nsf(before, CurrentDate());
+    const RentEditRules::Values after = RentEditRules::nsf(before, MainOperations::CurrentDate());
     ntmskRent->setMoneyValue(after.rent);
     ntmskUtilities->setMoneyValue(after.utilities);
     txtComments->setPlainText(after.comments);
@@ -166,25 +180,20 @@ void TfrmEditRent::btnOKClick() {
         }
     }
     PaymentRecord edited = payment();
-    try {
-        const std::optional<qint64> contract = chooseContract();
-        if (!contract)
-            return;
-        if (*contract == 0) {
-            platform().showError(PaymentMessages::noContractInMonth(m_tenant.firstName, m_tenant.lastName,
-                                                                    edited.month, edited.year));
-            return;
-        }
-        edited.contractId = *contract;
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
+    std::optional<qint64> contract;
+    if (!DbAction::run([&] { contract = chooseContract(); }) || !contract)
+        return;
+    if (*contract == 0) {
+        platform().showError(PaymentMessages::noContractInMonth(m_tenant.firstName, m_tenant.lastName,
+                                                                edited.month, edited.year));
         return;
     }
+    edited.contractId = *contract;
     if (!write(edited))
         return;
     m_payment = edited;
     m_saved = true;
-    platform().playSound();
+    MainOperations::PlayPostSound();
     accept();
 }
 
@@ -200,14 +209,11 @@ std::optional<qint64> TfrmEditRent::chooseContract() {
 
 bool TfrmEditRent::write(const PaymentRecord& payment) {
     int linked = 0;
-    try {
+    const bool written = DbAction::run([&] {
         RentPayments::update(payment);
         linked = AccountEntries::countLinkedTo(payment.paymentId);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return false;
-    }
-    if (linked > 0)
+    });
+    if (written && linked > 0)
         platform().showInformation(PaymentMessages::linkedEntriesNotice(linked));
-    return true;
+    return written;
 }

@@ -8,10 +8,10 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class MoneyLabel;
 class TVornMask;
 
 // The "Edit Rent" window: changes one rent payment (month, year, check
@@ -38,7 +38,7 @@ public:
     QDateEdit* dtpDate;
     TVornMask* ntmskRent;
     TVornMask* ntmskUtilities;
-    QLabel* lblTotal;
+    MoneyLabel* lblTotal;
     QPlainTextEdit* txtComments;
     QCheckBox* chkPartialPayment;
     QCheckBox* chkIgnoreLateFee;

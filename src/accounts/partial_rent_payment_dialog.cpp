@@ -1,6 +1,7 @@
 #include "accounts/partial_rent_payment_dialog.h"
 
-#include "accounts/account_fields_ui.h"
+#include "common/widgets/money_label.h"
+#include "common/widgets/ok_cancel_row.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,11 +32,16 @@ TfrmPartialRentPayment::TfrmPartialRentPayment(QWidget* parent) : QDialog(parent
     auto* message = new QLabel(
         QStringLiteral("You have entered a rent payment that is less than the rent payment due."), this);
     message->setWordWrap(true);
-    lblRentAmount = AccountFields::amountLabel(this, QStringLiteral("lblRentAmount"));
-    lblPreviouslyPaid = AccountFields::amountLabel(this, QStringLiteral("lblPreviouslyPaid"));
-    lblRentDue = AccountFields::amountLabel(this, QStringLiteral("lblRentDue"));
-    lblRentEntered = AccountFields::amountLabel(this, QStringLiteral("lblRentEntered"));
-    lblRemainder = AccountFields::amountLabel(this, QStringLiteral("lblRemainder"));
+    lblRentAmount = new MoneyLabel(this);
+    lblRentAmount->setObjectName(QStringLiteral("lblRentAmount"));
+    lblPreviouslyPaid = new MoneyLabel(this);
+    lblPreviouslyPaid->setObjectName(QStringLiteral("lblPreviouslyPaid"));
+    lblRentDue = new MoneyLabel(this);
+    lblRentDue->setObjectName(QStringLiteral("lblRentDue"));
+    lblRentEntered = new MoneyLabel(this);
+    lblRentEntered->setObjectName(QStringLiteral("lblRentEntered"));
+    lblRemainder = new MoneyLabel(this);
+    lblRemainder->setObjectName(QStringLiteral("lblRemainder"));
 
     rdoPartialPayment =
         option(this, QStringLiteral("&Partial Payment"), QStringLiteral("rdoPartialPayment"),
@@ -58,7 +64,9 @@ TfrmPartialRentPayment::TfrmPartialRentPayment(QWidget* parent) : QDialog(parent
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setTabChangesFocus(true);
     txtComments->setFixedHeight(4 * fontMetrics().lineSpacing() + 12);
-    QHBoxLayout* buttons = AccountFields::okCancelRow(this, btnOK, btnCancel);
+    auto* buttons = new OkCancelRow(this);
+    btnOK = buttons->ok();
+    btnCancel = buttons->cancel();
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* amounts = new QFormLayout;
@@ -78,11 +86,11 @@ TfrmPartialRentPayment::TfrmPartialRentPayment(QWidget* parent) : QDialog(parent
 }
 
 void TfrmPartialRentPayment::setAmounts(Money rentAmount, Money rentDue, Money entered) {
-    lblRentAmount->setText(rentAmount.toCurrencyString());
-    lblPreviouslyPaid->setText((rentAmount - rentDue).toCurrencyString());
-    lblRentDue->setText(rentDue.toCurrencyString());
-    lblRentEntered->setText(entered.toCurrencyString());
-    lblRemainder->setText((rentDue - entered).toCurrencyString());
+    lblRentAmount->setAmount(rentAmount);
+    lblPreviouslyPaid->setAmount(rentAmount - rentDue);
+    lblRentDue->setAmount(rentDue);
+    lblRentEntered->setAmount(entered);
+    lblRemainder->setAmount(rentDue - entered);
 }
 
 ShortfallChoice TfrmPartialRentPayment::choice() const {

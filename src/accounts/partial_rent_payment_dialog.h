@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QLabel;
+class MoneyLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,11 +25,11 @@ public:
     ShortfallChoice choice() const;
     QString comments() const;
 
-    QLabel* lblRentAmount;     // "Contractual Rent Amount"
-    QLabel* lblPreviouslyPaid; // "Rent Previously Paid"
-    QLabel* lblRentDue;        // "Rent Payment Due"
-    QLabel* lblRentEntered;    // "Rent Payment Entered"
-    QLabel* lblRemainder;      // "Remainder"
+    MoneyLabel* lblRentAmount;     // "Contractual Rent Amount"
+    MoneyLabel* lblPreviouslyPaid; // "Rent Previously Paid"
+    MoneyLabel* lblRentDue;        // "Rent Payment Due"
+    MoneyLabel* lblRentEntered;    // "Rent Payment Entered"
+    MoneyLabel* lblRemainder;      // "Remainder"
     QRadioButton* rdoPartialPayment;
     QRadioButton* rdoFullPayment;
     QRadioButton* rdoPayFromAccount;

@@ -6,8 +6,9 @@
 #include "accounts/partial_rent_payment_dialog.h"
 #include "accounts/payment_messages.h"
 #include "accounts/rent_payment_month.h"
+#include "common/widgets/db_action.h"
+#include "common/widgets/main_operations.h"
 #include "contracts/multiple_contracts_dialog.h"
-#include "data/db_error.h"
 #include "people/tenant_name.h"
 #include "platform/platform.h"
 
@@ -22,12 +23,9 @@ bool askYesNo(const QString& question) {
 
 std::optional<PostedPayment> RentPaymentUi::enterNewRentPayment(const RentPaymentEntry& entry,
                                                                 QWidget* parent) {
-    try {
-        return enter(entry, parent);
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return std::nullopt;
-    }
+    std::optional<PostedPayment> posted;
+    DbAction::run([&] { posted = enter(entry, parent); });
+    return posted;
 }
 
 std::optional<PostedPayment> RentPaymentUi::enter(const RentPaymentEntry& entry, QWidget* parent) {
@@ -66,7 +64,7 @@ std::optional<PostedPayment> RentPaymentUi::enter(const RentPaymentEntry& entry,
         collect(decision.lateFeeEntry(), entries, parent);
     }
     const PostedPayment posted = RentPaymentPosting::post(decision.payment(), entries);
-    platform().playSound();
+    MainOperations::PlayPostSound();
     return posted;
 }
 
@@ -96,29 +94,26 @@ void RentPaymentUi::collect(const std::optional<AccountEntry>& prepared, std::ve
 }
 
 bool RentPaymentUi::editPayment(qint64 paymentId, QWidget* parent) {
-    try {
+    bool saved = false;
+    DbAction::run([&] {
         TfrmEditRent window(parent);
         if (!window.openPayment(paymentId))
-            return false;
+            return;
         platform().showModal(&window);
-        return window.saved();
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return false;
-    }
+        saved = window.saved();
+    });
+    return saved;
 }
 
 RentPaymentUi::Deletion RentPaymentUi::deletePayment(qint64 paymentId) {
     if (!platform().confirm(PaymentMessages::deletePaymentQuestion()))
         return Deletion::Kept;
-    try {
+    Deletion deletion = Deletion::Kept;
+    DbAction::run([&] {
         const int linked = AccountEntries::countLinkedTo(paymentId);
         const bool withEntries = linked > 0 && askYesNo(PaymentMessages::deleteLinkedEntriesQuestion(linked));
-        if (!RentPaymentPosting::remove(paymentId, withEntries))
-            return Deletion::Kept;
-        return withEntries ? Deletion::PaymentAndEntries : Deletion::PaymentOnly;
-    } catch (const DbError& failure) {
-        platform().showError(failure.message());
-        return Deletion::Kept;
-    }
+        if (RentPaymentPosting::remove(paymentId, withEntries))
+            deletion = withEntries ? Deletion::PaymentAndEntries : Deletion::PaymentOnly;
+    });
+    return deletion;
 }

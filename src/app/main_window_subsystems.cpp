@@ -10,6 +10,8 @@
 #include "app/tenant_browser.h"
 #include "app/tenant_grid.h"
 #include "app/tenant_pane.h"
+#include "common/widgets/db_action.h"
+#include "contracts/assign_contract_id_window.h"
 #include "contracts/contract_commands_ui.h"
 #include "contracts/occupancy_commands_ui.h"
 #include "data/data_module.h"
@@ -91,9 +93,32 @@ void TfrmMain::showRentalsOnUnit() {
     platform().showModal(rentals);
 }
 
-// When the information database's DataVersion is below 1 the contract
-// assignment over payments and account entries is offered here.
-void TfrmMain::runDataStructureUpgrade() {}
+// A database of an earlier version (DataVersion below 1) may hold payments and
+// account entries without their contract: with the user's leave the contract
+// assignment runs over both, and the version is raised only when both runs
+// went through, so that a refused run is offered again at the next start.
+void TfrmMain::runDataStructureUpgrade() {
+    TfrmData* data = TfrmData::instance();
+    if (!data)
+        return;
+    bool due = false;
+    if (!DbAction::run([&] { due = data->dataVersion() < 1; }) || !due)
+        return;
+    const Platform::Button answer = platform().ask(
+        Platform::Icon::Information,
+        QStringLiteral("The Marvane data structure has been updated to improve the handling of rent and "
+                       "account entries.\r\rMarvane will now run a database utility to update the content "
+                       "of your database."),
+        Platform::Ok | Platform::Cancel);
+    if (answer != Platform::Ok)
+        return;
+    if (!TfrmAssignContractID::AssignContractIDs(ContractAssignment::Table::Payment, this) ||
+        !TfrmAssignContractID::AssignContractIDs(ContractAssignment::Table::Fee, this))
+        return;
+    DbAction::run([&] { data->setDataVersion(1); });
+    // The pages show the contracts the assignment wrote.
+    m_tenantBrowser->ResetAllTenantInfo();
+}
 
 // A new database has no unit: the wizard leads the user to a manager, an
 // owner and a first property with its units, then offers to add a tenant.

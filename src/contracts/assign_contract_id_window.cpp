@@ -113,6 +113,9 @@ void TfrmAssignContractID::btnRefreshClick() {
                                  QStringLiteral("FROM ") + ContractAssignment::tableName(m_table),
                                  QStringLiteral("ORDER BY TenantID;")}),
                      Connections::main());
+    // Every field of the table is a column, each as wide as its heading and
+    // first rows need; the grid scrolls sideways through them.
+    grdRows->resizeColumnsToContents();
     if (m_rows->rowCount() > 0)
         grdRows->selectRow(0);
 }
@@ -131,9 +134,10 @@ void TfrmAssignContractID::showTenantOfCurrentRow() {
     contracts.addBindValue(tenantId);
     contracts.exec();
     m_tenantContracts->setQuery(std::move(contracts));
+    grdTenantContracts->resizeColumnsToContents();
 }
 
-void TfrmAssignContractID::btnGoClick() {
+bool TfrmAssignContractID::btnGoClick() {
     lblBusy->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
@@ -142,7 +146,7 @@ void TfrmAssignContractID::btnGoClick() {
     } catch (const DbError& failure) {
         lblBusy->hide();
         platform().showError(failure.message());
-        return;
+        return false;
     }
     if (!m_result.noContract.isEmpty()) {
         TfrmNoContract list(m_result.noContract, this);
@@ -153,6 +157,7 @@ void TfrmAssignContractID::btnGoClick() {
         platform().showInformation(QStringLiteral("Process complete."));
         accept();
     }
+    return true;
 }
 
 void TfrmAssignContractID::showEvent(QShowEvent* event) {
@@ -163,12 +168,13 @@ void TfrmAssignContractID::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmAssignContractID::AssignContractIDs(ContractAssignment::Table table, QWidget* parent) {
+bool TfrmAssignContractID::AssignContractIDs(ContractAssignment::Table table, QWidget* parent) {
     TfrmAssignContractID window(table, parent);
     window.show();
     window.btnRefreshClick();
-    window.btnGoClick();
+    const bool ran = window.btnGoClick();
     window.close();
+    return ran;
 }
 
 void TfrmAssignContractID::runFromUtilities(ContractAssignment::Table table, QWidget* parent) {

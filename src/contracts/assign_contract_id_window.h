@@ -30,13 +30,15 @@ public:
     // The refresh step: loads the table's rows in tenant order.
     void btnRefreshClick();
     // The go step: the assignment, then the no-contract list when it is not
-    // empty. The result of the last run.
-    void btnGoClick();
+    // empty; false when the database refused it (the message was shown and
+    // nothing was written). The result of the last run.
+    bool btnGoClick();
     const ContractAssignment::Result& lastResult() const { return m_result; }
 
     // AssignContractIDs of the data structure upgrade: payments, then account
-    // entries, each in a window shown without waiting and closed at the end.
-    static void AssignContractIDs(ContractAssignment::Table table, QWidget* parent = nullptr);
+    // entries, each in a window shown without waiting and closed at the end;
+    // false when the database refused the run.
+    static bool AssignContractIDs(ContractAssignment::Table table, QWidget* parent = nullptr);
     // The database utilities' "Assign Contract to Rent Payments" / "... Account Entries".
     static void runFromUtilities(ContractAssignment::Table table, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "contracts/multiple_contracts_dialog.h"
 
 #include "accounts/contract_month.h"
+#include "common/widgets/money_display.h"
 #include "contracts/contract_choices.h"
 #include "platform/platform.h"
 
@@ -115,9 +116,9 @@ void TfrmMultipleContracts::fillGrid() {
             row, 0,
             cell(m_month.DateRangeByOrder(row) + QStringLiteral(" in ") + m_month.BuildingNameByOrder(row),
                  false));
-        grdContracts->setItem(row, 1, cell(m_month.RentAmountByOrder(row).toCurrencyString(), true));
-        grdContracts->setItem(row, 2, cell(m_month.RentPaidByOrder(row).toCurrencyString(), true));
-        grdContracts->setItem(row, 3, cell(m_month.RentDueByOrder(row).toCurrencyString(), true));
+        grdContracts->setItem(row, 1, cell(MoneyDisplay::text(m_month.RentAmountByOrder(row)), true));
+        grdContracts->setItem(row, 2, cell(MoneyDisplay::text(m_month.RentPaidByOrder(row)), true));
+        grdContracts->setItem(row, 3, cell(MoneyDisplay::text(m_month.RentDueByOrder(row)), true));
         grdContracts->setItem(row, 4, cell(QString::number(m_month.OccupancyDaysByOrder(row)), true));
     }
 }

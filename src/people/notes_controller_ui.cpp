@@ -3,6 +3,7 @@
 #include "common/tenant_context.h"
 #include "common/widgets/db_action.h"
 #include "common/widgets/main_operations.h"
+#include "data/dataset_key.h"
 #include "data/tenant_datasets.h"
 #include "people/edit_note_dialog.h"
 #include "people/notes_page.h"
@@ -51,17 +52,11 @@ void NotesController::sqlTenantNoteAfterScroll() {
 }
 
 qint64 NotesController::selectedNoteId() const {
-    Dataset* notes = m_context.tenants().sqlTenantNote;
-    if (!notes->isOpen() || notes->isEmpty())
-        return 0;
-    return notes->value(QStringLiteral("TenantNoteID")).toLongLong();
+    return DatasetKey::current(*m_context.tenants().sqlTenantNote);
 }
 
 void NotesController::reopenNotes(qint64 noteId) {
-    Dataset* notes = m_context.tenants().sqlTenantNote;
-    notes->refresh();
-    if (noteId != 0)
-        notes->locate(QStringLiteral("TenantNoteID"), noteId);
+    DatasetKey::refreshOn(*m_context.tenants().sqlTenantNote, noteId);
     sqlTenantNoteAfterScroll();
 }
 

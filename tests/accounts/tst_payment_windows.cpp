@@ -7,6 +7,7 @@
 #include "accounts/rent_payment_month.h"
 #include "accounts/rent_payment_ui.h"
 #include "accounts/rent_payments.h"
+#include "common/widgets/main_operations.h"
 #include "common/widgets/vorn_mask.h"
 #include "contracts/multiple_contracts_dialog.h"
 #include "data/program_settings.h"
@@ -106,6 +107,8 @@ private:
 
 void TestPaymentWindows::init() {
     m_env = std::make_unique<TestEnvironment>();
+    // The windows play the program's post sound, which the main window loads at start.
+    QVERIFY(MainOperations::LoadPostSound());
     const PaymentFixture::TenantWithContract added = PaymentFixture::addLateFeeTenant();
     m_tenant = added.tenantId;
     m_contract = added.contractId;

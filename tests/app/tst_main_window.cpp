@@ -76,6 +76,8 @@ private slots:
     void firstRunWithoutNamedPropertyEndsTheProgram();
     void firstRunLeadsFromTheSetupToTheTenantQuestion();
     void administratorKeyOpensTheSetupWindow();
+    void dataStructureUpgradeAssignsContracts_data();
+    void dataStructureUpgradeAssignsContracts();
 
 private:
     static void writeSettings(const QString& file, const QVariantMap& values);
@@ -834,6 +836,63 @@ void TestMainWindow::administratorKeyOpensTheSetupWindow() {
     QTest::keyClick(main->tenantPane()->grdTenant, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown, QStringLiteral("frmInitialSetup"));
     QVERIFY(main->isVisible());
+}
+
+void TestMainWindow::dataStructureUpgradeAssignsContracts_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK: payments, then account entries") << true;
+    QTest::newRow("Cancel: nothing changes, asked again next time") << false;
+}
+
+// A database of an earlier data version: the first activation offers the
+// contract assignment over the payments and the account entries.
+void TestMainWindow::dataStructureUpgradeAssignsContracts() {
+    QFETCH(bool, accepted);
+    TestEnvironment env;
+    const QSqlDatabase db = Connections::main();
+    const qint64 property =
+        Sql::insert(db, QStringLiteral("Building"), {{QStringLiteral("Name"), "Oak Court"}});
+    const qint64 unit =
+        Sql::insert(db, QStringLiteral("Unit"), {{QStringLiteral("BuildingID"), property}, {"Name", "A"}});
+    const qint64 tenant =
+        Sql::insert(db, QStringLiteral("Tenant"), {{"FirstName", "Ann"}, {"LastName", "Ames"}});
+    const qint64 contract = Sql::insert(db, QStringLiteral("Contract"),
+                                        {{"TenantID", tenant},
+                                         {"BuildingID", property},
+                                         {"UnitID", unit},
+                                         {"BeginDate", 38353.0}, // 2005-01-01
+                                         {"EndDate", 38717.0}}); // 2005-12-31
+    const qint64 payment =
+        Sql::insert(db, QStringLiteral("Payment"),
+                    {{"TenantID", tenant}, {"ContractID", 0}, {"MonthID", 6}, {"Year", 2005}});
+    const qint64 entry = Sql::insert(db, QStringLiteral("Fee"),
+                                     {{"TenantID", tenant}, {"Date", 38513.0}, {"DeferredAmount", 250000}});
+    env.data()->setDataVersion(0);
+    const std::unique_ptr<Startup> startup = startOnFilledDatabase(env);
+    QVERIFY(startup);
+
+    env.platform.expectQuestion(
+        QStringLiteral("The Marvane data structure has been updated to improve the handling of rent and "
+                       "account entries.\r\rMarvane will now run a database utility to update the content of "
+                       "your database."),
+        accepted ? Platform::Ok : Platform::Cancel);
+    startup->mainWindow()->FormActivate();
+    QVERIFY(env.platform.scriptDone());
+    const Platform::Icon icon = env.platform.messages.last().icon;
+    QCOMPARE(icon, Platform::Icon::Information);
+    QCOMPARE(env.platform.messages.last().buttons, int(Platform::Ok | Platform::Cancel));
+
+    const qint64 assigned = accepted ? contract : 0;
+    auto contractOf = [&](const char* table, const char* key, qint64 id) {
+        return Sql::scalar(Connections::main(),
+                           QStringLiteral("SELECT COALESCE(ContractID, 0) FROM %1 WHERE %2 = ?")
+                               .arg(QLatin1String(table), QLatin1String(key)),
+                           {id})
+            .toLongLong();
+    };
+    QCOMPARE(contractOf("Payment", "PaymentID", payment), assigned);
+    QCOMPARE(contractOf("Fee", "FeeID", entry), assigned);
+    QCOMPARE(TfrmData::instance()->dataVersion(), accepted ? 1 : 0);
 }
 
 MARVANE_TEST_MAIN(TestMainWindow)

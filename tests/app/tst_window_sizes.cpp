@@ -1,3 +1,8 @@
+#include "accounts/contract_month.h"
+#include "accounts/edit_account_entry_dialog.h"
+#include "accounts/edit_rent_dialog.h"
+#include "accounts/partial_rent_payment_dialog.h"
+#include "accounts/payment_messages.h"
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/initial_setup_window.h"
@@ -9,9 +14,12 @@
 #include "common/widgets/collapsible_input_group.h"
 #include "common/widgets/fitted_picture.h"
 #include "common/widgets/link_label.h"
+#include "contracts/assign_contract_id_window.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/edit_contract_dialog.h"
+#include "contracts/multiple_contracts_dialog.h"
+#include "contracts/no_contract_dialog.h"
 #include "contracts/occupancy_window.h"
 #include "data/connections.h"
 #include "data/data_module.h"
@@ -58,6 +66,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -75,6 +84,7 @@ struct Portfolio {
     qint64 tenant = 0;
     qint64 property = 0;
     qint64 unit = 0;
+    qint64 contract = 0;
 
     Portfolio() {
         const QSqlDatabase db = Connections::main();
@@ -107,16 +117,16 @@ struct Portfolio {
                               {QStringLiteral("StudentID"), QStringLiteral("S1")},
                               {QStringLiteral("City"), QStringLiteral("Springfield")},
                               {QStringLiteral("Deleted"), 0}});
-        Sql::insert(db, QStringLiteral("Contract"),
-                    {{QStringLiteral("TenantID"), tenant},
-                     {QStringLiteral("BuildingID"), property},
-                     {QStringLiteral("UnitID"), unit},
-                     {QStringLiteral("BedroomType"), 1},
-                     {QStringLiteral("BeginDate"), 38353.0},
-                     {QStringLiteral("EndDate"), 38717.0},
-                     {QStringLiteral("SSRent"), 6500000},
-                     {QStringLiteral("FWRent"), 6500000},
-                     {QStringLiteral("RentDueDay"), 1}});
+        contract = Sql::insert(db, QStringLiteral("Contract"),
+                               {{QStringLiteral("TenantID"), tenant},
+                                {QStringLiteral("BuildingID"), property},
+                                {QStringLiteral("UnitID"), unit},
+                                {QStringLiteral("BedroomType"), 1},
+                                {QStringLiteral("BeginDate"), 38353.0},
+                                {QStringLiteral("EndDate"), 38717.0},
+                                {QStringLiteral("SSRent"), 6500000},
+                                {QStringLiteral("FWRent"), 6500000},
+                                {QStringLiteral("RentDueDay"), 1}});
     }
 };
 
@@ -269,6 +279,8 @@ private slots:
     void mainWindowFitsTheScreenWithEveryPage();
     void productPageShowsLogosAndNoTenantTextWhole_data();
     void productPageShowsLogosAndNoTenantTextWhole();
+    void contractAssignmentFitsTheScreen_data();
+    void contractAssignmentFitsTheScreen();
     void landlordCityShowsWhole();
     void rentMonthListShowsEveryMonthWhole();
 };
@@ -327,6 +339,56 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Owner rentals",
         [](Program& p) { return std::make_unique<TfrmOwnerProperties>(p.data(), p.main()); });
     add("Owner", [](Program& p) { return std::make_unique<TfrmOwner>(p.data(), p.main()); });
+    add("Edit account entry", [](Program& p) {
+        auto window = std::make_unique<TfrmEditAccountEntry>(p.portfolio.tenant,
+                                                             TfrmEditAccountEntry::Mode::NewEntry, p.main());
+        window->setEntry(AccountEntry::excessPayment(p.portfolio.tenant, 2005, 9, p.portfolio.contract,
+                                                     Money::fromUnits(12500), QDate(2005, 9, 30)));
+        return window;
+    });
+    add("Edit rent", [](Program& p) {
+        const qint64 payment =
+            Sql::insert(Connections::main(), QStringLiteral("Payment"),
+                        {{QStringLiteral("TenantID"), p.portfolio.tenant},
+                         {QStringLiteral("ContractID"), p.portfolio.contract},
+                         {QStringLiteral("MonthID"), 9},
+                         {QStringLiteral("Year"), 2005},
+                         {QStringLiteral("PaymentTypeString"), QStringLiteral("Money order")},
+                         {QStringLiteral("RentAmount"), Money::fromUnits(12500).toDb()},
+                         {QStringLiteral("Comments"),
+                          PaymentMessages::nsfComment(QDate(2005, 12, 31), Money::fromUnits(12500))}});
+        auto window = std::make_unique<TfrmEditRent>(p.main());
+        window->openPayment(payment);
+        return window;
+    });
+    add("Partial rent payment", [](Program& p) {
+        auto window = std::make_unique<TfrmPartialRentPayment>(p.main());
+        window->setAmounts(Money::fromUnits(12500), Money::fromUnits(10000), Money::fromCents(1));
+        return window;
+    });
+    add("Multiple contracts", [](Program& p) {
+        // The window reads the month its caller keeps.
+        static std::unique_ptr<TContractMonth> month;
+        month = std::make_unique<TContractMonth>();
+        month->applySettings();
+        month->setTenantID(p.portfolio.tenant);
+        month->setMonth(9);
+        month->setYear(2005);
+        month->Calculate();
+        auto window = std::make_unique<TfrmMultipleContracts>(*month, p.main());
+        window->setHeader(
+            PaymentMessages::reassignContractHeader(QStringLiteral("Ann"), QStringLiteral("Archer"), 9, 2005,
+                                                    QStringLiteral("1/1/2005 - 12/31/2005 in Elm House")));
+        window->SetupData();
+        return window;
+    });
+    add("Tenants with no contracts", [](Program& p) {
+        return std::make_unique<TfrmNoContract>(
+            QList<NoContractTenant>{
+                {1, QStringLiteral("Wolfeschlegelstein, Maximiliana"), QStringLiteral("Recycle Bin")},
+                {2, QStringLiteral("Archer, Ann"), QStringLiteral("Tenant List")}},
+            p.main());
+    });
     add("Occupancy", [](Program& p) { return std::make_unique<TfrmOccupancy>(p.data(), p.main()); });
     add("Monthly vacancies",
         [](Program& p) { return std::make_unique<TfrmVacancy>(p.data(), true, p.main()); });
@@ -441,6 +503,32 @@ void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole() {
         QVERIFY2(page->rect().contains(place), qPrintable(text->objectName() + " is outside the page"));
     }
     const QStringList cut = cutTexts(main);
+void TestWindowSizes::contractAssignmentFitsTheScreen_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("rent payments") << int(ContractAssignment::Table::Payment);
+    QTest::newRow("account entries") << int(ContractAssignment::Table::Fee);
+}
+
+// "Rent Receipt Contract Assignment" shows every field of the table it checks:
+// its rows grid scrolls sideways through them, every heading whole; all else
+// fits as in every other window.
+void TestWindowSizes::contractAssignmentFitsTheScreen() {
+    QFETCH(int, table);
+    Program program;
+    QVERIFY(program.startup);
+    Sql::insert(Connections::main(), QStringLiteral("Fee"),
+                {{QStringLiteral("TenantID"), program.portfolio.tenant},
+                 {QStringLiteral("Description"), QStringLiteral("Key")}});
+    TfrmAssignContractID window(ContractAssignment::Table(table), program.main());
+    window.tlbTools->setVisible(true); // as the database utilities show it, without running it
+    window.btnRefreshClick();
+    window.show();
+    QApplication::processEvents();
+    saveShot(&window, QStringLiteral("Rent receipt contract assignment - ") +
+                          QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(window.width() <= ScreenWidth && window.height() <= ScreenHeight - TitleBarHeight);
+    QStringList cut = cutTexts(&window);
+    cut.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("grdRows needs")); });
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
