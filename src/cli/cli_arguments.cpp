@@ -61,7 +61,7 @@ bool isKnownValueOption(const QString& name) {
     if (name == QLatin1String("data-dir") || name == QLatin1String("today"))
         return true;
     for (const CommandShape& shape : commands())
-        if (shape.required.contains(name))
+        if (shape.required.contains(name) || shape.optional.contains(name))
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "common/widgets/link_label.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/occupancy_pie_widget.h"
 #include "contracts/occupancy_window.h"
