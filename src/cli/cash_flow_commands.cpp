@@ -32,20 +32,22 @@ CashFlowSelection selectionOf(const CliArguments& arguments) {
     if (byProperty)
         selection = CashFlowSelection::ofMonth(
             CashFlowSelection::Filter::ByProperty,
-            CliOptions::existingKey(arguments, QStringLiteral("property"), QStringLiteral("Building")), month, year);
+            CliOptions::existingKey(arguments, QStringLiteral("property"), QStringLiteral("Building")), month,
+            year);
     else if (byOwner)
         selection = CashFlowSelection::ofMonth(
             CashFlowSelection::Filter::ByOwner,
-            CliOptions::existingKey(arguments, QStringLiteral("owner"), QStringLiteral("Landlord")), month, year);
+            CliOptions::existingKey(arguments, QStringLiteral("owner"), QStringLiteral("Landlord")), month,
+            year);
     else
         selection = CashFlowSelection::ofMonth(CashFlowSelection::Filter::AllProperties, 0, month, year);
     const QString days = QStringLiteral("a number of days from 0 to %1").arg(CashFlowSelection::MostDays);
     if (arguments.values.contains(QStringLiteral("look-back")))
-        selection.lookBackDays =
-            int(CliOptions::integer(arguments, QStringLiteral("look-back"), 0, CashFlowSelection::MostDays, days));
+        selection.lookBackDays = int(CliOptions::integer(arguments, QStringLiteral("look-back"), 0,
+                                                         CashFlowSelection::MostDays, days));
     if (arguments.values.contains(QStringLiteral("look-forward")))
-        selection.lookForwardDays = int(
-            CliOptions::integer(arguments, QStringLiteral("look-forward"), 0, CashFlowSelection::MostDays, days));
+        selection.lookForwardDays = int(CliOptions::integer(arguments, QStringLiteral("look-forward"), 0,
+                                                            CashFlowSelection::MostDays, days));
     return selection;
 }
 
@@ -66,13 +68,15 @@ JsonValue ownerJson(const CashFlowScope& scope) {
         return JsonValue();
     const CashFlowScope::Owner& owner = scope.owner();
     JsonValue retained = JsonValue::object();
-    const QString keys[] = {QStringLiteral("rent"),     QStringLiteral("utilities"),      QStringLiteral("otherReceipts"),
-                            QStringLiteral("deposits"), QStringLiteral("managementFees"), QStringLiteral("propertyExpenses")};
+    const QString keys[] = {QStringLiteral("rent"),           QStringLiteral("utilities"),
+                            QStringLiteral("otherReceipts"),  QStringLiteral("deposits"),
+                            QStringLiteral("managementFees"), QStringLiteral("propertyExpenses")};
     for (int item = 0; item < ManagementAgreementTerms::ItemCount; ++item)
         retained.insert(keys[item], scope.terms().retainedByManager[item]);
     JsonValue json = JsonValue::object();
     json.insert(QStringLiteral("id"), owner.landlordId)
-        .insert(QStringLiteral("name"), ReportValues::personName(owner.firstName, owner.middleName, owner.lastName))
+        .insert(QStringLiteral("name"),
+                ReportValues::personName(owner.firstName, owner.middleName, owner.lastName))
         .insert(QStringLiteral("retainedByManager"), std::move(retained));
     return json;
 }
@@ -151,7 +155,8 @@ JsonValue cashFlow(const CliArguments& arguments) {
 // Writes the document to --to (replaced when it exists) without opening it.
 JsonValue ownerIncomeReport(const CliArguments& arguments) {
     const CashFlowReport report = CashFlowReport::compute(selectionOf(arguments));
-    TableCursor managers(Connections::MainConnection, QStringLiteral("Landlord"), QStringLiteral("LandlordID"));
+    TableCursor managers(Connections::MainConnection, QStringLiteral("Landlord"),
+                         QStringLiteral("LandlordID"));
     managers.setFilter(QStringLiteral("TypeCode=1 OR TypeCode=3"));
     managers.open();
     const CashFlowScope& scope = report.scope();

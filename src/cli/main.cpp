@@ -48,7 +48,8 @@ void openMainDatabase(bool writable) {
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
-        if (arguments.command == QLatin1String("rent-due-cache") || CashFlowCommands::needsCache(arguments.command))
+        if (arguments.command == QLatin1String("rent-due-cache") ||
+            CashFlowCommands::needsCache(arguments.command))
             Connections::openCacheDatabase();
         QString problem;
         QString output;

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 SuggestionList::SuggestionList(const QString& path) : m_path(path) {
+    if (path.isEmpty())
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -32,9 +34,8 @@ void SuggestionList::sort() {
 }
 
 bool SuggestionList::contains(const QString& text) const {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const QString& entry) {
-        return entry.compare(text, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const QString& entry) { return entry.compare(text, Qt::CaseInsensitive) == 0; });
 }
 
 std::optional<QString> SuggestionList::completionOf(const QString& text) const {

@@ -31,8 +31,9 @@ TfrmLedgerEntry::TfrmLedgerEntry(const PropertyLedger& ledger, TableCursor& curs
     dtpDate = new DateField(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     cboCounterparty = new TypeAheadComboBox(this);
-    cboCounterparty->setObjectName(ledger.kind() == PropertyLedger::Kind::Expense ? QStringLiteral("cboPayee")
-                                                                                  : QStringLiteral("cboPayor"));
+    cboCounterparty->setObjectName(ledger.kind() == PropertyLedger::Kind::Expense
+                                       ? QStringLiteral("cboPayee")
+                                       : QStringLiteral("cboPayor"));
     cboCounterparty->setSuggestions(SuggestionList::inLibrary(ledger.counterpartyFile()));
     cboDescription = new TypeAheadComboBox(this);
     cboDescription->setObjectName(QStringLiteral("cboDescription"));
@@ -52,7 +53,8 @@ TfrmLedgerEntry::TfrmLedgerEntry(const PropertyLedger& ledger, TableCursor& curs
     });
     // The list shows every category at once.
     cboCategory->setMaxVisibleItems(std::max(1, cboCategory->count()));
-    for (QComboBox* list : {static_cast<QComboBox*>(cboCounterparty), static_cast<QComboBox*>(cboDescription)})
+    for (QComboBox* list :
+         {static_cast<QComboBox*>(cboCounterparty), static_cast<QComboBox*>(cboDescription)})
         list->setMinimumWidth(300);
 
     auto* form = new QFormLayout;

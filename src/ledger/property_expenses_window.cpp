@@ -32,7 +32,8 @@ TfrmPropertyExpenses::TfrmPropertyExpenses(TfrmData& data, QWidget* parent) : QD
 
     m_expenses = entryList(Expenses);
     m_income = entryList(Income);
-    m_expenseCursor = new TableCursor(Connections::MainConnection, Expenses.table(), Expenses.keyField(), this);
+    m_expenseCursor =
+        new TableCursor(Connections::MainConnection, Expenses.table(), Expenses.keyField(), this);
     m_incomeCursor = new TableCursor(Connections::MainConnection, Income.table(), Income.keyField(), this);
 
     pgcEntries = new QTabWidget(this);
@@ -77,10 +78,12 @@ Dataset* TfrmPropertyExpenses::entryList(const PropertyLedger& ledger) {
 
 QWidget* TfrmPropertyExpenses::buildToolBar() {
     auto* bar = new TextToolBar(this);
-    tlbtnClose = bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnClose =
+        bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
     tlbtnAdd = bar->addButton(QStringLiteral("&Add"), QStringLiteral("Add"), QStringLiteral("tlbtnAdd"));
     tlbtnEdit = bar->addButton(QStringLiteral("&Edit"), QStringLiteral("Edit"), QStringLiteral("tlbtnEdit"));
-    tlbtnDelete = bar->addButton(QStringLiteral("&Delete"), QStringLiteral("Delete"), QStringLiteral("tlbtnDelete"));
+    tlbtnDelete =
+        bar->addButton(QStringLiteral("&Delete"), QStringLiteral("Delete"), QStringLiteral("tlbtnDelete"));
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(tlbtnAdd, &QToolButton::clicked, this, &TfrmPropertyExpenses::tlbtnAddClick);
     connect(tlbtnEdit, &QToolButton::clicked, this, &TfrmPropertyExpenses::tlbtnEditClick);
@@ -225,8 +228,7 @@ void TfrmPropertyExpenses::updateButtons() {
 }
 
 TableCursor& TfrmPropertyExpenses::cursorOn(const PropertyLedger& ledger, qint64 entryId) {
-    TableCursor& cursor =
-        ledger.kind() == PropertyLedger::Kind::Expense ? *m_expenseCursor : *m_incomeCursor;
+    TableCursor& cursor = ledger.kind() == PropertyLedger::Kind::Expense ? *m_expenseCursor : *m_incomeCursor;
     cursor.setFilter(QStringLiteral("%1 = %2").arg(ledger.keyField()).arg(entryId));
     cursor.open();
     return cursor;

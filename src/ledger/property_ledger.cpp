@@ -29,15 +29,16 @@ QString PropertyLedger::listStatement() const {
                         "%4.%5 AS CategoryID, %4.Description AS Category")
              .arg(entry, keyField(), counterpartyField(), category, categoryField()),
          QStringLiteral("FROM %1 INNER JOIN %2 ON %1.%3 = %2.%3").arg(entry, category, categoryField()),
-         QStringLiteral("WHERE ((%1.Date >= :BeginDate) AND (%1.Date <= :EndDate) AND (%1.UnitID = :UnitID));")
+         QStringLiteral(
+             "WHERE ((%1.Date >= :BeginDate) AND (%1.Date <= :EndDate) AND (%1.UnitID = :UnitID));")
              .arg(entry)});
 }
 
 QList<PropertyLedger::Category> PropertyLedger::categories() const {
-    QSqlQuery rows =
-        Sql::exec(Connections::main(), Sql::lines({QStringLiteral("SELECT %1, Description").arg(categoryField()),
-                                                   QStringLiteral("FROM %1Category").arg(table()),
-                                                   QStringLiteral("ORDER BY %1;").arg(categoryField())}));
+    QSqlQuery rows = Sql::exec(Connections::main(),
+                               Sql::lines({QStringLiteral("SELECT %1, Description").arg(categoryField()),
+                                           QStringLiteral("FROM %1Category").arg(table()),
+                                           QStringLiteral("ORDER BY %1;").arg(categoryField())}));
     QList<Category> list;
     while (rows.next())
         list.append({rows.value(0).toInt(), rows.value(1).toString()});

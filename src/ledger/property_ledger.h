@@ -35,10 +35,10 @@ public:
     explicit PropertyLedger(Kind kind) : m_kind(kind) {}
 
     Kind kind() const { return m_kind; }
-    QString table() const;           // "Expense"
-    QString keyField() const;        // "ExpenseID"
+    QString table() const;             // "Expense"
+    QString keyField() const;          // "ExpenseID"
     QString counterpartyField() const; // "Payee" or "Payor"
-    QString categoryField() const;   // "ExpenseCategoryID"
+    QString categoryField() const;     // "ExpenseCategoryID"
 
     // The entries of a unit dated between two days, both included, with their
     // category's description (as Category); an entry whose category does not

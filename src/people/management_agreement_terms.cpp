@@ -33,9 +33,11 @@ ManagementAgreementTerms ManagementAgreementTerms::ofOwnerRecord(const QSqlRecor
     ManagementAgreementTerms terms;
     const bool hasOwner = !owner.isEmpty();
     terms.ssBeginMonth = ManagementAgreementSeasons::effectiveMonth(
-        hasOwner ? owner.value(QStringLiteral("SSBeginMonth")).toInt() : 0, programSettings().DefaultSSBeginMonth);
+        hasOwner ? owner.value(QStringLiteral("SSBeginMonth")).toInt() : 0,
+        programSettings().DefaultSSBeginMonth);
     terms.fwBeginMonth = ManagementAgreementSeasons::effectiveMonth(
-        hasOwner ? owner.value(QStringLiteral("FWBeginMonth")).toInt() : 0, programSettings().DefaultFWBeginMonth);
+        hasOwner ? owner.value(QStringLiteral("FWBeginMonth")).toInt() : 0,
+        programSettings().DefaultFWBeginMonth);
     if (!hasOwner)
         return terms;
     for (int item = 0; item < ItemCount; ++item)

@@ -37,7 +37,8 @@ CashFlowBarsWidget::CashFlowBarsWidget(QWidget* parent) : QChartView(parent) {
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     auto* categories = new QBarCategoryAxis;
-    categories->append({QStringLiteral("Potential\nIncome"), QStringLiteral("Rent\nCollected")});
+    // Axis labels are rich text: each caption takes two lines.
+    categories->append({QStringLiteral("Potential<br>Income"), QStringLiteral("Rent<br>Collected")});
     categories->setLabelsFont(small);
     m_values = new QValueAxis;
     m_values->setLabelFormat(QStringLiteral("%.0f"));
@@ -55,7 +56,7 @@ CashFlowBarsWidget::CashFlowBarsWidget(QWidget* parent) : QChartView(parent) {
 void CashFlowBarsWidget::setValues(Money potentialIncome, Money rentCollected) {
     m_potential->replace(0, units(potentialIncome));
     m_rent->replace(1, units(rentCollected));
-    const double top = std::max({units(potentialIncome), units(rentCollected), 1.0});
+    const double top = std::max({units(potentialIncome), units(rentCollected), 100.0});
     m_values->setRange(std::min({0.0, units(potentialIncome), units(rentCollected)}), top * 1.1);
     m_values->applyNiceNumbers();
 }

@@ -11,7 +11,8 @@ void registerCashFlowCommands(TenantContext& context) {
         TfrmData* data = context.data();
         if (!data)
             return;
-        TfrmCashFlow window(*data, [&context] { context.showRentalsWindow(); }, context.window());
+        TfrmCashFlow window(
+            *data, [&context] { context.showRentalsWindow(); }, context.window());
         platform().showModal(&window);
     });
 }

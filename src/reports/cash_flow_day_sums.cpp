@@ -36,32 +36,34 @@ void CashFlowDaySums::readPayments(const QString& propertyList, int firstDay, in
     values.insert(QStringLiteral("LastMonth"), lastMonth);
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Payment.CheckDate, Payment.Year, Payment.MonthID, "
-                                   "SUM(Payment.RentAmount), SUM(Payment.UtilitiesAmount)"),
-                    CashFlowSql::paymentsFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (((Payment.CheckDate >= :FirstDay) "
-                                   "AND (Payment.CheckDate <= :LastDay)) OR ((Payment.Year * 12 + "
-                                   "Payment.MonthID - 1 >= :FirstMonth) AND (Payment.Year * 12 + "
-                                   "Payment.MonthID - 1 <= :LastMonth)))")
-                        .arg(propertyList),
-                    QStringLiteral("GROUP BY Payment.CheckDate, Payment.Year, Payment.MonthID")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Payment.CheckDate, Payment.Year, Payment.MonthID, "
+                            "SUM(Payment.RentAmount), SUM(Payment.UtilitiesAmount)"),
+             CashFlowSql::paymentsFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (((Payment.CheckDate >= :FirstDay) "
+                            "AND (Payment.CheckDate <= :LastDay)) OR ((Payment.Year * 12 + "
+                            "Payment.MonthID - 1 >= :FirstMonth) AND (Payment.Year * 12 + "
+                            "Payment.MonthID - 1 <= :LastMonth)))")
+                 .arg(propertyList),
+             QStringLiteral("GROUP BY Payment.CheckDate, Payment.Year, Payment.MonthID")}),
         values);
     while (rows.next())
         m_payments.push_back({rows.value(0).toDouble(), !rows.value(0).isNull(),
-                              rows.value(1).toInt() * 12 + rows.value(2).toInt() - 1, Money::fromDb(rows.value(3)),
-                              Money::fromDb(rows.value(4))});
+                              rows.value(1).toInt() * 12 + rows.value(2).toInt() - 1,
+                              Money::fromDb(rows.value(3)), Money::fromDb(rows.value(4))});
 }
 
 // Entries paid out of the deposit are no new money: the withheld deposit counts it.
 void CashFlowDaySums::readAccountPayments(const QString& propertyList, int firstDay, int lastDay) {
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Fee.Date, Fee.Retain, SUM(Fee.PaidAmount)"),
-                    CashFlowSql::accountEntriesFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (Fee.Date >= :FirstDay) AND (Fee.Date "
-                                   "<= :LastDay) AND (COALESCE(Fee.PaidFromDeposit, 0) = 0)")
-                        .arg(propertyList),
-                    QStringLiteral("GROUP BY Fee.Date, Fee.Retain")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Fee.Date, Fee.Retain, SUM(Fee.PaidAmount)"),
+             CashFlowSql::accountEntriesFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (Fee.Date >= :FirstDay) AND (Fee.Date "
+                            "<= :LastDay) AND (COALESCE(Fee.PaidFromDeposit, 0) = 0)")
+                 .arg(propertyList),
+             QStringLiteral("GROUP BY Fee.Date, Fee.Retain")}),
         dayRange(firstDay, lastDay));
     while (rows.next())
         m_accountPayments.push_back(
@@ -136,10 +138,9 @@ CashFlowTotals CashFlowDaySums::totals(int month, int fromDay, int toDay, bool r
         }
         // As due: the month's own payments made by the end of the window, and
         // payments made inside the window for earlier months.
-        const bool remitted = remitRentAsReceived
-                                  ? inWindow
-                                  : (row.month == month && row.dated && row.day <= toDay) ||
-                                        (inWindow && row.month < month);
+        const bool remitted = remitRentAsReceived ? inWindow
+                                                  : (row.month == month && row.dated && row.day <= toDay) ||
+                                                        (inWindow && row.month < month);
         if (remitted) {
             totals.rentRemitted += row.rent;
             totals.utilitiesRemitted += row.utilities;

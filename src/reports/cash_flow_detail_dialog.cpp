@@ -23,7 +23,8 @@ CashFlowDetailDialog::CashFlowDetailDialog(const QString& objectName, const QStr
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* bar = new TextToolBar(this);
-    tlbtnClose = bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnClose =
+        bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

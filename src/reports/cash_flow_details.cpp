@@ -16,7 +16,9 @@ namespace {
 class Row {
 public:
     explicit Row(const QSqlQuery& query) : m_query(query), m_record(query.record()) {}
-    QVariant value(const char* column) const { return m_query.value(m_record.indexOf(QLatin1String(column))); }
+    QVariant value(const char* column) const {
+        return m_query.value(m_record.indexOf(QLatin1String(column)));
+    }
     QString text(const char* column) const { return value(column).toString(); }
     Money money(const char* column) const { return Money::fromDb(value(column)); }
     QDate date(const char* column) const { return SerialDate::fromDb(value(column)); }
@@ -51,14 +53,15 @@ QList<CashFlowDetails::RentPayment> CashFlowDetails::rentPayments(const QString&
     values.insert(QStringLiteral("Year"), m_year);
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Payment.PaymentID, Tenant.TenantID, Tenant.FirstName, Tenant.LastName, "
-                                   "Payment.RentAmount, Payment.UtilitiesAmount, Payment.PaymentTypeString, "
-                                   "Payment.CheckDate, Payment.Comments, Payment.MonthID, Payment.Year, "
-                                   "Contract.BeginDate, Unit.Name AS UnitName"),
-                    CashFlowSql::paymentsFrom(),
-                    QStringLiteral("WHERE (%1) AND (Building.BuildingID IN (%2))").arg(condition, m_propertyList),
-                    QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Contract.BeginDate, "
-                                   "Payment.PaymentID;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Payment.PaymentID, Tenant.TenantID, Tenant.FirstName, Tenant.LastName, "
+                            "Payment.RentAmount, Payment.UtilitiesAmount, Payment.PaymentTypeString, "
+                            "Payment.CheckDate, Payment.Comments, Payment.MonthID, Payment.Year, "
+                            "Contract.BeginDate, Unit.Name AS UnitName"),
+             CashFlowSql::paymentsFrom(),
+             QStringLiteral("WHERE (%1) AND (Building.BuildingID IN (%2))").arg(condition, m_propertyList),
+             QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Contract.BeginDate, "
+                            "Payment.PaymentID;")}),
         values);
     QList<RentPayment> payments;
     while (query.next()) {
@@ -100,14 +103,15 @@ QList<CashFlowDetails::RentPayment> CashFlowDetails::rentRemitted() const {
 QList<CashFlowDetails::AccountPayment> CashFlowDetails::accountPayments(bool remittedOnly) const {
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Fee.FeeID, Unit.Name AS UnitName, Tenant.FirstName, Tenant.LastName, "
-                                   "Fee.PaidAmount, Fee.Date, Fee.Description, Fee.Retain"),
-                    CashFlowSql::accountEntriesFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (Fee.PaidAmount <> 0)%2 AND %3 AND "
-                                   "(COALESCE(Fee.PaidFromDeposit, 0) = 0)")
-                        .arg(m_propertyList, remittedOnly ? QStringLiteral(" AND (Fee.Retain = 0)") : QString(),
-                             InWindow.arg(QStringLiteral("Fee.Date"))),
-                    QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Fee.Date, Fee.FeeID;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Fee.FeeID, Unit.Name AS UnitName, Tenant.FirstName, Tenant.LastName, "
+                            "Fee.PaidAmount, Fee.Date, Fee.Description, Fee.Retain"),
+             CashFlowSql::accountEntriesFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND (Fee.PaidAmount <> 0)%2 AND %3 AND "
+                            "(COALESCE(Fee.PaidFromDeposit, 0) = 0)")
+                 .arg(m_propertyList, remittedOnly ? QStringLiteral(" AND (Fee.Retain = 0)") : QString(),
+                      InWindow.arg(QStringLiteral("Fee.Date"))),
+             QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Fee.Date, Fee.FeeID;")}),
         windowValues());
     QList<AccountPayment> payments;
     while (query.next()) {
@@ -130,18 +134,19 @@ QList<CashFlowDetails::AccountPayment> CashFlowDetails::otherRemitted() const {
 QList<CashFlowDetails::DepositReceived> CashFlowDetails::depositsReceived() const {
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Unit.Name AS UnitName, Tenant.FirstName, "
-                                   "Tenant.LastName, Contract.DepositPaid, Contract.DepositPaidDate"),
-                    CashFlowSql::depositsFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2")
-                        .arg(m_propertyList, InWindow.arg(QStringLiteral("Contract.DepositPaidDate"))),
-                    QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Contract.ContractID;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Contract.ContractID, Unit.Name AS UnitName, Tenant.FirstName, "
+                            "Tenant.LastName, Contract.DepositPaid, Contract.DepositPaidDate"),
+             CashFlowSql::depositsFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2")
+                 .arg(m_propertyList, InWindow.arg(QStringLiteral("Contract.DepositPaidDate"))),
+             QStringLiteral("ORDER BY Unit.Name, Tenant.FirstName, Tenant.LastName, Contract.ContractID;")}),
         windowValues());
     QList<DepositReceived> deposits;
     while (query.next()) {
         const Row row(query);
-        deposits.append({row.id("ContractID"), row.text("UnitName"), row.text("FirstName"), row.text("LastName"),
-                         row.money("DepositPaid"), row.date("DepositPaidDate")});
+        deposits.append({row.id("ContractID"), row.text("UnitName"), row.text("FirstName"),
+                         row.text("LastName"), row.money("DepositPaid"), row.date("DepositPaidDate")});
     }
     return deposits;
 }
@@ -149,26 +154,28 @@ QList<CashFlowDetails::DepositReceived> CashFlowDetails::depositsReceived() cons
 QList<CashFlowDetails::LedgerItem> CashFlowDetails::expenses(const QString& categoryCondition) const {
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Expense.ExpenseID, Expense.Payee, Expense.Description, Expense.Date, "
-                                   "Expense.Amount, Building.BuildingID, Building.Name AS PropertyName, Unit.Name "
-                                   "AS UnitName, ExpenseCategory.Description AS Category"),
-                    CashFlowSql::expensesWithCategoryFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2 AND %3")
-                        .arg(m_propertyList, InWindow.arg(QStringLiteral("Expense.Date")), categoryCondition),
-                    QStringLiteral("ORDER BY Expense.Date, Expense.ExpenseID;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Expense.ExpenseID, Expense.Payee, Expense.Description, Expense.Date, "
+                            "Expense.Amount, Building.BuildingID, Building.Name AS PropertyName, Unit.Name "
+                            "AS UnitName, ExpenseCategory.Description AS Category"),
+             CashFlowSql::expensesWithCategoryFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2 AND %3")
+                 .arg(m_propertyList, InWindow.arg(QStringLiteral("Expense.Date")), categoryCondition),
+             QStringLiteral("ORDER BY Expense.Date, Expense.ExpenseID;")}),
         windowValues());
     QList<LedgerItem> items;
     while (query.next()) {
         const Row row(query);
         items.append({row.id("ExpenseID"), row.text("Payee"), row.text("Description"), row.date("Date"),
-                      row.money("Amount"), row.id("BuildingID"), row.text("PropertyName"), row.text("UnitName"),
-                      row.text("Category")});
+                      row.money("Amount"), row.id("BuildingID"), row.text("PropertyName"),
+                      row.text("UnitName"), row.text("Category")});
     }
     return items;
 }
 
 QList<CashFlowDetails::LedgerItem> CashFlowDetails::managementServices() const {
-    return expenses(QStringLiteral("(Expense.ExpenseCategoryID = %1)").arg(CashFlowSql::ManagementServicesCategory));
+    return expenses(
+        QStringLiteral("(Expense.ExpenseCategoryID = %1)").arg(CashFlowSql::ManagementServicesCategory));
 }
 
 QList<CashFlowDetails::LedgerItem> CashFlowDetails::utilitiesPaid() const {
@@ -184,22 +191,24 @@ QList<CashFlowDetails::LedgerItem> CashFlowDetails::propertyExpenses() const {
 QList<CashFlowDetails::DepositRefund> CashFlowDetails::depositsRefunded() const {
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Unit.Name AS UnitName, Tenant.FirstName, "
-                                   "Tenant.LastName, Contract.DepositPaid, Contract.DepositReturned, "
-                                   "(Contract.DepositPaid - Contract.DepositReturned) AS DepositWithheld, "
-                                   "Contract.DepositReturnedDate, Contract.DepositReturnedCheckNumber"),
-                    CashFlowSql::depositsFrom(),
-                    QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2 AND (Contract.DepositReturnedDate "
-                                   "IS NOT NULL)")
-                        .arg(m_propertyList, InWindow.arg(QStringLiteral("Contract.DepositReturnedDate"))),
-                    QStringLiteral("ORDER BY Tenant.FirstName, Tenant.LastName, Contract.ContractID;")}),
+        Sql::lines(
+            {QStringLiteral("SELECT Contract.ContractID, Unit.Name AS UnitName, Tenant.FirstName, "
+                            "Tenant.LastName, Contract.DepositPaid, Contract.DepositReturned, "
+                            "(Contract.DepositPaid - Contract.DepositReturned) AS DepositWithheld, "
+                            "Contract.DepositReturnedDate, Contract.DepositReturnedCheckNumber"),
+             CashFlowSql::depositsFrom(),
+             QStringLiteral("WHERE (Building.BuildingID IN (%1)) AND %2 AND (Contract.DepositReturnedDate "
+                            "IS NOT NULL)")
+                 .arg(m_propertyList, InWindow.arg(QStringLiteral("Contract.DepositReturnedDate"))),
+             QStringLiteral("ORDER BY Tenant.FirstName, Tenant.LastName, Contract.ContractID;")}),
         windowValues());
     QList<DepositRefund> refunds;
     while (query.next()) {
         const Row row(query);
-        refunds.append({row.id("ContractID"), row.text("UnitName"), row.text("FirstName"), row.text("LastName"),
-                        row.money("DepositPaid"), row.money("DepositReturned"), row.money("DepositWithheld"),
-                        row.date("DepositReturnedDate"), row.text("DepositReturnedCheckNumber")});
+        refunds.append({row.id("ContractID"), row.text("UnitName"), row.text("FirstName"),
+                        row.text("LastName"), row.money("DepositPaid"), row.money("DepositReturned"),
+                        row.money("DepositWithheld"), row.date("DepositReturnedDate"),
+                        row.text("DepositReturnedCheckNumber")});
     }
     return refunds;
 }
@@ -219,8 +228,8 @@ QList<CashFlowDetails::LedgerItem> CashFlowDetails::miscellaneousIncome() const 
     while (query.next()) {
         const Row row(query);
         items.append({row.id("IncomeID"), row.text("Payor"), row.text("Description"), row.date("Date"),
-                      row.money("Amount"), row.id("BuildingID"), row.text("PropertyName"), row.text("UnitName"),
-                      row.text("Category")});
+                      row.money("Amount"), row.id("BuildingID"), row.text("PropertyName"),
+                      row.text("UnitName"), row.text("Category")});
     }
     return items;
 }

@@ -22,22 +22,14 @@ const std::array<QString, CashFlowFigures::LineCount> CashFlowFigures::Captions 
     QStringLiteral("Net Receipts")};
 
 const std::array<QString, CashFlowFigures::LineCount> CashFlowFigures::Keys = {
-    QStringLiteral("potentialIncome"),
-    QStringLiteral("opportunityCost"),
-    QStringLiteral("expectedRent"),
-    QStringLiteral("adjustments"),
-    QStringLiteral("rentCollected"),
-    QStringLiteral("utilitiesCollected"),
-    QStringLiteral("otherReceipts"),
-    QStringLiteral("withheldFromDeposits"),
-    QStringLiteral("depositsReceived"),
-    QStringLiteral("miscellaneousIncome"),
-    QStringLiteral("totalInflows"),
-    QStringLiteral("managementServices"),
-    QStringLiteral("utilitiesPaid"),
-    QStringLiteral("propertyExpenses"),
-    QStringLiteral("depositsRefunded"),
-    QStringLiteral("totalOutflows"),
+    QStringLiteral("potentialIncome"),  QStringLiteral("opportunityCost"),
+    QStringLiteral("expectedRent"),     QStringLiteral("adjustments"),
+    QStringLiteral("rentCollected"),    QStringLiteral("utilitiesCollected"),
+    QStringLiteral("otherReceipts"),    QStringLiteral("withheldFromDeposits"),
+    QStringLiteral("depositsReceived"), QStringLiteral("miscellaneousIncome"),
+    QStringLiteral("totalInflows"),     QStringLiteral("managementServices"),
+    QStringLiteral("utilitiesPaid"),    QStringLiteral("propertyExpenses"),
+    QStringLiteral("depositsRefunded"), QStringLiteral("totalOutflows"),
     QStringLiteral("netReceipts")};
 
 CashFlowFigures CashFlowFigures::compute(const Inputs& inputs) {

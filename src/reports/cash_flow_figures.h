@@ -43,7 +43,16 @@ public:
     static const std::array<QString, LineCount> Keys;
 
     // The parts of the management services charged by the agreement.
-    enum Component { Monthly, PerProperty, PerUnit, PerBedroom, PerRental, PerRent, PerOther, ComponentCount };
+    enum Component {
+        Monthly,
+        PerProperty,
+        PerUnit,
+        PerBedroom,
+        PerRental,
+        PerRent,
+        PerOther,
+        ComponentCount
+    };
 
     // What the management fees are counted on.
     struct Counts {

@@ -14,13 +14,14 @@ QString CashFlowHistory::Month::label() const {
     return Regional::monthAbbreviation(month) + QLatin1Char(' ') + QString::number(year);
 }
 
-QList<CashFlowHistory::Month> CashFlowHistory::twelveMonthsTo(const CashFlowScope& scope, int month, int year) {
+QList<CashFlowHistory::Month> CashFlowHistory::twelveMonthsTo(const CashFlowScope& scope, int month,
+                                                              int year) {
     const QDate last(year, month, 1);
     const QDate first = last.addMonths(-11);
     const int firstIndex = first.year() * 12 + first.month() - 1;
-    const CashFlowDaySums sums =
-        CashFlowDaySums::read(scope.propertyList(), SerialDate::fromDate(first),
-                              SerialDate::fromDate(last.addDays(last.daysInMonth() - 1)), firstIndex, firstIndex + 11);
+    const CashFlowDaySums sums = CashFlowDaySums::read(
+        scope.propertyList(), SerialDate::fromDate(first),
+        SerialDate::fromDate(last.addDays(last.daysInMonth() - 1)), firstIndex, firstIndex + 11);
     CashFlowFigures::Inputs inputs;
     inputs.counts = CashFlowReport::countsOf(scope);
     inputs.terms = scope.terms();
@@ -32,7 +33,8 @@ QList<CashFlowHistory::Month> CashFlowHistory::twelveMonthsTo(const CashFlowScop
         inputs.totals = sums.totals(start.year() * 12 + start.month() - 1, from, to, remitAsReceived);
         const CashFlowFigures figures = CashFlowFigures::compute(inputs);
         months.append({start.year(), start.month(), figures.total(CashFlowFigures::TotalInflows),
-                       figures.total(CashFlowFigures::TotalOutflows), figures.total(CashFlowFigures::NetReceipts)});
+                       figures.total(CashFlowFigures::TotalOutflows),
+                       figures.total(CashFlowFigures::NetReceipts)});
     }
     return months;
 }

@@ -46,12 +46,15 @@ CashFlowHistoryWidget::CashFlowHistoryWidget(QWidget* parent) : QChartView(paren
     chart->setBackgroundRoundness(0);
     m_categories = new QBarCategoryAxis;
     m_categories->setLabelsFont(small);
+    // Upright labels would be cut short in a narrow window.
+    m_categories->setLabelsAngle(-90);
     m_values = new QValueAxis;
     m_values->setLabelFormat(QStringLiteral("%.0f"));
     m_values->setLabelsFont(small);
     chart->addAxis(m_categories, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(m_net)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(m_net)}) {
         series->attachAxis(m_categories);
         series->attachAxis(m_values);
     }
@@ -60,13 +63,11 @@ CashFlowHistoryWidget::CashFlowHistoryWidget(QWidget* parent) : QChartView(paren
     setMinimumSize(240, 200);
 }
 
-// A month's initial under its bars; January also shows its year.
+// A month's abbreviation under its bars (twelve months never repeat one).
 QStringList CashFlowHistoryWidget::categories() const {
     QStringList labels;
     for (const CashFlowHistory::Month& month : m_months)
-        labels << (month.month == 1 || labels.isEmpty() ? Regional::monthAbbreviation(month.month) + QLatin1Char('\n') +
-                                                              QString::number(month.year)
-                                                        : Regional::monthAbbreviation(month.month));
+        labels << Regional::monthAbbreviation(month.month);
     return labels;
 }
 
@@ -76,7 +77,7 @@ void CashFlowHistoryWidget::setMonths(const QList<CashFlowHistory::Month>& month
     m_outflows->remove(0, m_outflows->count());
     m_net->clear();
     double low = 0;
-    double high = 1;
+    double high = 100; // a year without money still gets a readable scale
     for (int i = 0; i < months.size(); ++i) {
         const double in = units(months[i].inflows);
         const double out = units(months[i].outflows);

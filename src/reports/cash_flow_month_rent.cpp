@@ -42,17 +42,18 @@ Money CashFlowMonthRent::expectedRent(const CashFlowScope& scope, int month, int
     const RentPeriod period = RentPeriod::of(year, month, programSettings().RentBeginDay);
     QSqlQuery rows = Sql::execNamed(
         Connections::main(),
-        Sql::lines(
-            {QStringLiteral("SELECT Contract.ContractID, Contract.TenantID"),
-             QStringLiteral("FROM Contract INNER JOIN (Unit INNER JOIN Building ON Unit.BuildingID = "
-                            "Building.BuildingID) ON Contract.UnitID = Unit.UnitID"),
-             QStringLiteral("WHERE ((Building.BuildingID IN (%1)) AND (Contract.BedroomType IN (1, 2, 3)) AND "
-                            "(((Contract.BeginDate <= :PeriodEnd) AND (Contract.EndDate >= :PeriodStart)) OR "
-                            "(Contract.ContractID IN (SELECT ContractID FROM ContractComplexRent WHERE DueDate "
-                            ">= :PeriodStart AND DueDate <= :PeriodEnd))))")
-                 .arg(scope.propertyList()),
-             QStringLiteral("ORDER BY Contract.TenantID, Contract.ContractID;")}),
-        {{QStringLiteral("PeriodStart"), period.startSerial}, {QStringLiteral("PeriodEnd"), period.endSerial}});
+        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.TenantID"),
+                    QStringLiteral("FROM Contract INNER JOIN (Unit INNER JOIN Building ON Unit.BuildingID = "
+                                   "Building.BuildingID) ON Contract.UnitID = Unit.UnitID"),
+                    QStringLiteral(
+                        "WHERE ((Building.BuildingID IN (%1)) AND (Contract.BedroomType IN (1, 2, 3)) AND "
+                        "(((Contract.BeginDate <= :PeriodEnd) AND (Contract.EndDate >= :PeriodStart)) OR "
+                        "(Contract.ContractID IN (SELECT ContractID FROM ContractComplexRent WHERE DueDate "
+                        ">= :PeriodStart AND DueDate <= :PeriodEnd))))")
+                        .arg(scope.propertyList()),
+                    QStringLiteral("ORDER BY Contract.TenantID, Contract.ContractID;")}),
+        {{QStringLiteral("PeriodStart"), period.startSerial},
+         {QStringLiteral("PeriodEnd"), period.endSerial}});
     QList<std::pair<qint64, qint64>> contracts; // tenant, contract
     QList<qint64> tenants;
     while (rows.next()) {

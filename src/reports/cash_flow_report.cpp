@@ -17,8 +17,7 @@ CashFlowReport CashFlowReport::compute(const CashFlowSelection& selection) {
     const int from = SerialDate::fromDate(selection.windowStart());
     const int to = SerialDate::fromDate(selection.windowEnd());
     const int month = selection.monthIndex();
-    const CashFlowDaySums sums =
-        CashFlowDaySums::read(report.m_scope.propertyList(), from, to, month, month);
+    const CashFlowDaySums sums = CashFlowDaySums::read(report.m_scope.propertyList(), from, to, month, month);
 
     CashFlowFigures::Inputs inputs;
     inputs.totals = sums.totals(month, from, to, settings.RemitRentAsReceived);
@@ -57,6 +56,7 @@ QString CashFlowReport::incomeCaption(const QDate& today) const {
         caption = QStringLiteral("Income from All Properties");
         break;
     }
-    return caption + QStringLiteral(" for ") + monthName() + QLatin1Char(' ') + QString::number(m_selection.year) +
-           QStringLiteral(" (as of ") + Regional::formatShortDate(today) + QLatin1Char(')');
+    return caption + QStringLiteral(" for ") + monthName() + QLatin1Char(' ') +
+           QString::number(m_selection.year) + QStringLiteral(" (as of ") + Regional::formatShortDate(today) +
+           QLatin1Char(')');
 }

@@ -46,17 +46,20 @@ void CashFlowScope::readProperties(const CashFlowSelection& selection) {
     QSqlQuery rows;
     switch (selection.filter) {
     case CashFlowSelection::Filter::ByProperty:
-        rows = Sql::exec(db, QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building WHERE BuildingID = ?"),
-                         {selection.buildingId});
+        rows = Sql::exec(
+            db, QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building WHERE BuildingID = ?"),
+            {selection.buildingId});
         break;
     case CashFlowSelection::Filter::ByOwner:
-        rows = Sql::exec(db,
-                         QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building WHERE LandlordID = ? "
-                                        "ORDER BY BuildingID"),
-                         {selection.ownerId});
+        rows =
+            Sql::exec(db,
+                      QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building WHERE LandlordID = ? "
+                                     "ORDER BY BuildingID"),
+                      {selection.ownerId});
         break;
     case CashFlowSelection::Filter::AllProperties:
-        rows = Sql::exec(db, QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building ORDER BY BuildingID"));
+        rows = Sql::exec(
+            db, QStringLiteral("SELECT BuildingID, Name, LandlordID FROM Building ORDER BY BuildingID"));
         break;
     }
     while (rows.next()) {
@@ -69,19 +72,20 @@ void CashFlowScope::readProperties(const CashFlowSelection& selection) {
         m_buildingIds << rows.value(0).toLongLong();
     }
     QSqlQuery listed = Sql::exec(
-        db, Sql::lines({QStringLiteral("SELECT DISTINCT Building.BuildingID"),
-                        QStringLiteral("FROM Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID"),
-                        QStringLiteral("WHERE (Building.Unactive = 0) AND (Building.BuildingID IN (%1))")
-                            .arg(propertyList())}));
+        db,
+        Sql::lines({QStringLiteral("SELECT DISTINCT Building.BuildingID"),
+                    QStringLiteral("FROM Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID"),
+                    QStringLiteral("WHERE (Building.Unactive = 0) AND (Building.BuildingID IN (%1))")
+                        .arg(propertyList())}));
     while (listed.next())
         m_activeWithUnits.insert(listed.value(0).toLongLong());
 }
 
 void CashFlowScope::readUnits() {
-    QSqlQuery rows = Sql::exec(Connections::main(),
-                               Sql::lines({QStringLiteral("SELECT *"), QStringLiteral("FROM Unit"),
-                                           QStringLiteral("WHERE Unit.BuildingID IN (%1)").arg(propertyList()),
-                                           QStringLiteral("ORDER BY Unit.Name, Unit.UnitID;")}));
+    QSqlQuery rows = Sql::exec(
+        Connections::main(), Sql::lines({QStringLiteral("SELECT *"), QStringLiteral("FROM Unit"),
+                                         QStringLiteral("WHERE Unit.BuildingID IN (%1)").arg(propertyList()),
+                                         QStringLiteral("ORDER BY Unit.Name, Unit.UnitID;")}));
     const QSqlRecord columns = rows.record();
     while (rows.next()) {
         Unit unit;
@@ -131,18 +135,19 @@ void CashFlowScope::findOwner(const CashFlowSelection& selection) {
 }
 
 void CashFlowScope::readOwner(qint64 landlordId) {
-    QSqlQuery row = Sql::exec(
-        Connections::main(),
-        QStringLiteral("SELECT * FROM Landlord WHERE (LandlordID = ?) AND ((TypeCode = 2) OR (TypeCode = 3))"),
-        {landlordId});
+    QSqlQuery row =
+        Sql::exec(Connections::main(),
+                  QStringLiteral(
+                      "SELECT * FROM Landlord WHERE (LandlordID = ?) AND ((TypeCode = 2) OR (TypeCode = 3))"),
+                  {landlordId});
     if (!row.next()) {
         m_lookup = OwnerLookup::OwnerNotFound;
         return;
     }
     const QSqlRecord record = row.record();
     auto text = [&record](const char* field) { return record.value(QLatin1String(field)).toString(); };
-    m_owner = {landlordId,      text("FirstName"), text("MiddleName"), text("LastName"), text("Address1"),
-               text("Address2"), text("City"),     text("State"),      text("Zip")};
+    m_owner = {landlordId,       text("FirstName"), text("MiddleName"), text("LastName"), text("Address1"),
+               text("Address2"), text("City"),      text("State"),      text("Zip")};
     m_terms = ManagementAgreementTerms::ofOwnerRecord(record);
     m_lookup = OwnerLookup::Found;
 }

@@ -28,8 +28,8 @@ public:
         QString name;
         // The property is active and has units: its rooms count for the fees.
         bool roomsCount = false;
-        std::array<int, RoomKinds + 1> rooms{};     // by kind 1..3
-        std::array<Money, RoomKinds + 1> ssRent{};  // rent per person, by kind
+        std::array<int, RoomKinds + 1> rooms{};    // by kind 1..3
+        std::array<Money, RoomKinds + 1> ssRent{}; // rent per person, by kind
         std::array<Money, RoomKinds + 1> fwRent{};
         int roomCount() const { return rooms[1] + rooms[2] + rooms[3]; }
         int spaceCount() const { return rooms[1] + 2 * rooms[2] + 3 * rooms[3]; }

@@ -5,7 +5,8 @@ namespace CashFlowSql {
 QString paymentsFrom() {
     return QStringLiteral(
         "FROM Tenant INNER JOIN ((Payment INNER JOIN (Contract INNER JOIN Building ON Contract.BuildingID = "
-        "Building.BuildingID) ON Payment.ContractID = Contract.ContractID) INNER JOIN Unit ON (Contract.UnitID "
+        "Building.BuildingID) ON Payment.ContractID = Contract.ContractID) INNER JOIN Unit ON "
+        "(Contract.UnitID "
         "= Unit.UnitID) AND (Building.BuildingID = Unit.BuildingID)) ON Tenant.TenantID = Payment.TenantID");
 }
 
@@ -24,25 +25,29 @@ QString depositsFrom() {
 }
 
 QString incomeFrom() {
-    return QStringLiteral("FROM (Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
-                          "Income ON Unit.UnitID = Income.UnitID");
+    return QStringLiteral(
+        "FROM (Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
+        "Income ON Unit.UnitID = Income.UnitID");
 }
 
 QString expensesFrom() {
-    return QStringLiteral("FROM (Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
-                          "Expense ON Unit.UnitID = Expense.UnitID");
+    return QStringLiteral(
+        "FROM (Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
+        "Expense ON Unit.UnitID = Expense.UnitID");
 }
 
 QString incomeWithCategoryFrom() {
-    return QStringLiteral("FROM ((Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
-                          "Income ON Unit.UnitID = Income.UnitID) INNER JOIN IncomeCategory ON "
-                          "Income.IncomeCategoryID = IncomeCategory.IncomeCategoryID");
+    return QStringLiteral(
+        "FROM ((Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
+        "Income ON Unit.UnitID = Income.UnitID) INNER JOIN IncomeCategory ON "
+        "Income.IncomeCategoryID = IncomeCategory.IncomeCategoryID");
 }
 
 QString expensesWithCategoryFrom() {
-    return QStringLiteral("FROM ((Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
-                          "Expense ON Unit.UnitID = Expense.UnitID) INNER JOIN ExpenseCategory ON "
-                          "Expense.ExpenseCategoryID = ExpenseCategory.ExpenseCategoryID");
+    return QStringLiteral(
+        "FROM ((Building INNER JOIN Unit ON Building.BuildingID = Unit.BuildingID) INNER JOIN "
+        "Expense ON Unit.UnitID = Expense.UnitID) INNER JOIN ExpenseCategory ON "
+        "Expense.ExpenseCategoryID = ExpenseCategory.ExpenseCategoryID");
 }
 
 } // namespace CashFlowSql

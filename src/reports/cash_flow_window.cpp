@@ -126,9 +126,11 @@ TfrmCashFlow::~TfrmCashFlow() = default;
 
 QWidget* TfrmCashFlow::buildToolBar() {
     auto* bar = new TextToolBar(this);
-    tlbtnClose = bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
-    tlbtnQIF = bar->addButton(QStringLiteral("&QIF"), QStringLiteral("Export financial transactions to qif file"),
-                              QStringLiteral("tlbtnQIF"));
+    tlbtnClose =
+        bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnQIF =
+        bar->addButton(QStringLiteral("&QIF"), QStringLiteral("Export financial transactions to qif file"),
+                       QStringLiteral("tlbtnQIF"));
     tlbtnExport = bar->addButton(QStringLiteral("&Export"), QStringLiteral("Export to word processor"),
                                  QStringLiteral("tlbtnExport"));
     // The QIF export window comes with the next part of the program.
@@ -392,25 +394,27 @@ void TfrmCashFlow::openDetail(CashFlowFigures::Line line) {
 void TfrmCashFlow::openRentDetail() {
     CashFlowDetailDialog::Page received{QStringLiteral("Total"),
                                         QStringLiteral("grdReceived"),
-                                        {QStringLiteral("Tenant Name"), QStringLiteral("Unit"), QStringLiteral("Date"),
-                                         QStringLiteral("Period"), QStringLiteral("Rent Paid"),
-                                         QStringLiteral("Utils Pd"), QStringLiteral("Chk #"), QStringLiteral("Comments")},
+                                        {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                         QStringLiteral("Date"), QStringLiteral("Period"),
+                                         QStringLiteral("Rent Paid"), QStringLiteral("Utils Pd"),
+                                         QStringLiteral("Chk #"), QStringLiteral("Comments")},
                                         {},
                                         {4, 5}};
-    CashFlowDetailDialog::Page remitted{
-        QStringLiteral("Remitted to Owner"),
-        QStringLiteral("grdRemitted"),
-        {QStringLiteral("Tenant Name"), QStringLiteral("Unit"), QStringLiteral("Date"), QStringLiteral("Period"),
-         QStringLiteral("Expected"), QStringLiteral("Adjustments"), QStringLiteral("Rent Paid"),
-         QStringLiteral("Utils Pd"), QStringLiteral("Chk #"), QStringLiteral("Comments")},
-        {},
-        {4, 5, 6, 7}};
+    CashFlowDetailDialog::Page remitted{QStringLiteral("Remitted to Owner"),
+                                        QStringLiteral("grdRemitted"),
+                                        {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                         QStringLiteral("Date"), QStringLiteral("Period"),
+                                         QStringLiteral("Expected"), QStringLiteral("Adjustments"),
+                                         QStringLiteral("Rent Paid"), QStringLiteral("Utils Pd"),
+                                         QStringLiteral("Chk #"), QStringLiteral("Comments")},
+                                        {},
+                                        {4, 5, 6, 7}};
     const bool read = DbAction::run([&] {
         const CashFlowDetails details(m_report);
         for (const CashFlowDetails::RentPayment& payment : details.rentReceived())
-            received.rows.append({payment.tenantName(), payment.unit, date(payment.checkDate), payment.period(),
-                                  money(payment.rent), money(payment.utilities), payment.checkNumber,
-                                  payment.comments});
+            received.rows.append({payment.tenantName(), payment.unit, date(payment.checkDate),
+                                  payment.period(), money(payment.rent), money(payment.utilities),
+                                  payment.checkNumber, payment.comments});
         for (const RentReceiptCache::Row& row : RentReceiptCache::fill(m_report, details.rentRemitted()))
             remitted.rows.append({row.tenantName(), row.unit, date(row.checkDate), row.period,
                                   money(row.rentExpected), money(row.adjustment), money(row.rentPaid),
@@ -419,16 +423,17 @@ void TfrmCashFlow::openRentDetail() {
     if (!read)
         return;
     CashFlowDetailDialog window(QStringLiteral("frmRentCashFlowDetail"),
-                                QStringLiteral("Expected, Adjustments, Rent, & Utilities Detail"), {received, remitted},
-                                true, this);
+                                QStringLiteral("Expected, Adjustments, Rent, & Utilities Detail"),
+                                {received, remitted}, true, this);
     showModal(window);
 }
 
 void TfrmCashFlow::openOtherReceiptsDetail() {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"), QStringLiteral("Amount"),
-                                     QStringLiteral("Date"), QStringLiteral("Retained"), QStringLiteral("Description")},
+                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                     QStringLiteral("Amount"), QStringLiteral("Date"),
+                                     QStringLiteral("Retained"), QStringLiteral("Description")},
                                     {},
                                     {2}};
     if (!DbAction::run([&] {
@@ -438,33 +443,36 @@ void TfrmCashFlow::openOtherReceiptsDetail() {
                                   payment.description});
         }))
         return;
-    CashFlowDetailDialog window(QStringLiteral("frmFeesCashFlowDetail"), QStringLiteral("Other Receipts Detail"),
-                                {page}, true, this);
+    CashFlowDetailDialog window(QStringLiteral("frmFeesCashFlowDetail"),
+                                QStringLiteral("Other Receipts Detail"), {page}, true, this);
     showModal(window);
 }
 
 void TfrmCashFlow::openDepositsDetail() {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"), QStringLiteral("Amount"),
-                                     QStringLiteral("Date")},
+                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                     QStringLiteral("Amount"), QStringLiteral("Date")},
                                     {},
                                     {2}};
     if (!DbAction::run([&] {
-            for (const CashFlowDetails::DepositReceived& deposit : CashFlowDetails(m_report).depositsReceived())
-                page.rows.append({deposit.tenantName(), deposit.unit, money(deposit.paid), date(deposit.date)});
+            for (const CashFlowDetails::DepositReceived& deposit :
+                 CashFlowDetails(m_report).depositsReceived())
+                page.rows.append(
+                    {deposit.tenantName(), deposit.unit, money(deposit.paid), date(deposit.date)});
         }))
         return;
-    CashFlowDetailDialog window(QStringLiteral("frmDepositCashFlowDetail"), QStringLiteral("Deposits Received Detail"),
-                                {page}, true, this);
+    CashFlowDetailDialog window(QStringLiteral("frmDepositCashFlowDetail"),
+                                QStringLiteral("Deposits Received Detail"), {page}, true, this);
     showModal(window);
 }
 
 void TfrmCashFlow::openManagementDetail() {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Fee"),
-                                     QStringLiteral("Quantity"), QStringLiteral("# Months"), QStringLiteral("Amount")},
+                                    {QStringLiteral("Date"), QStringLiteral("Description"),
+                                     QStringLiteral("Fee"), QStringLiteral("Quantity"),
+                                     QStringLiteral("# Months"), QStringLiteral("Amount")},
                                     {},
                                     {2, 3, 4, 5}};
     if (!DbAction::run([&] {
@@ -482,8 +490,9 @@ void TfrmCashFlow::openManagementDetail() {
 void TfrmCashFlow::openExpensesDetail(CashFlowFigures::Line line) {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Date"), QStringLiteral("Paid To"), QStringLiteral("Description"),
-                                     QStringLiteral("Category"), QStringLiteral("Amount")},
+                                    {QStringLiteral("Date"), QStringLiteral("Paid To"),
+                                     QStringLiteral("Description"), QStringLiteral("Category"),
+                                     QStringLiteral("Amount")},
                                     {},
                                     {4}};
     if (!DbAction::run([&] {
@@ -491,8 +500,8 @@ void TfrmCashFlow::openExpensesDetail(CashFlowFigures::Line line) {
             const auto expenses =
                 line == Line::UtilitiesPaid ? details.utilitiesPaid() : details.propertyExpenses();
             for (const CashFlowDetails::LedgerItem& expense : expenses)
-                page.rows.append({date(expense.date), expense.counterparty, expense.description, expense.category,
-                                  money(expense.amount)});
+                page.rows.append({date(expense.date), expense.counterparty, expense.description,
+                                  expense.category, money(expense.amount)});
         }))
         return;
     CashFlowDetailDialog window(QStringLiteral("frmPropertyExpensesCashFlowDetail"),
@@ -505,14 +514,15 @@ void TfrmCashFlow::openExpensesDetail(CashFlowFigures::Line line) {
 void TfrmCashFlow::openRefundsDetail() {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"), QStringLiteral("Paid"),
-                                     QStringLiteral("Refunded"), QStringLiteral("Withheld"), QStringLiteral("Date")},
+                                    {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                     QStringLiteral("Paid"), QStringLiteral("Refunded"),
+                                     QStringLiteral("Withheld"), QStringLiteral("Date")},
                                     {},
                                     {2, 3, 4}};
     if (!DbAction::run([&] {
             for (const CashFlowDetails::DepositRefund& refund : CashFlowDetails(m_report).depositsRefunded())
-                page.rows.append({refund.tenantName(), refund.unit, money(refund.paid), money(refund.refunded),
-                                  money(refund.withheld), date(refund.date)});
+                page.rows.append({refund.tenantName(), refund.unit, money(refund.paid),
+                                  money(refund.refunded), money(refund.withheld), date(refund.date)});
         }))
         return;
     CashFlowDetailDialog window(QStringLiteral("frmDepositRefundCashFlowDetail"),
@@ -523,8 +533,9 @@ void TfrmCashFlow::openRefundsDetail() {
 void TfrmCashFlow::openIncomeDetail() {
     CashFlowDetailDialog::Page page{QString(),
                                     QStringLiteral("grdDetail"),
-                                    {QStringLiteral("Date"), QStringLiteral("From"), QStringLiteral("Description"),
-                                     QStringLiteral("Category"), QStringLiteral("Amount")},
+                                    {QStringLiteral("Date"), QStringLiteral("From"),
+                                     QStringLiteral("Description"), QStringLiteral("Category"),
+                                     QStringLiteral("Amount")},
                                     {},
                                     {4}};
     if (!DbAction::run([&] {
@@ -552,8 +563,8 @@ void TfrmCashFlow::tlbtnExportClick() {
     const OwnerIncomeReport::LookupMessage message = OwnerIncomeReport::lookupMessage(m_report.scope());
     if (!message.text.isEmpty())
         platform().ask(message.icon, message.text, Platform::Ok);
-    const QString listed = m_report.selection().filter == Filter::ByOwner ? cboOwner->currentText()
-                                                                          : cboProperty->currentText();
+    const QString listed =
+        m_report.selection().filter == Filter::ByOwner ? cboOwner->currentText() : cboProperty->currentText();
     const OwnerIncomeReport document(m_report, listed, ReportValues::managerBlock(*m_data.sqlManager));
     OutputReport(document.document());
 }

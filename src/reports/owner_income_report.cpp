@@ -68,8 +68,9 @@ OwnerIncomeReport::LookupMessage OwnerIncomeReport::lookupMessage(const CashFlow
     case CashFlowScope::OwnerLookup::Found:
         return {};
     case CashFlowScope::OwnerLookup::PropertyNotFound:
-        return {Platform::Icon::Error, QStringLiteral("The selected property was not found. (Property ID#%1 not found.)")
-                                           .arg(scope.firstBuildingId())};
+        return {Platform::Icon::Error,
+                QStringLiteral("The selected property was not found. (Property ID#%1 not found.)")
+                    .arg(scope.firstBuildingId())};
     case CashFlowScope::OwnerLookup::OwnerNotFound:
         return {Platform::Icon::Warning,
                 QStringLiteral("This property does not have an owner assigned. (Owner ID#%1 not found.)\r\r"
@@ -123,7 +124,8 @@ void OwnerIncomeReport::write(QIODevice& output) const {
 void OwnerIncomeReport::emitHeader(TVornReport& report) const {
     report.Clear();
     report.Add(key(QStringLiteral("ManagerName")), m_manager.name);
-    report.Add(key(QStringLiteral("Property")), byProperty(m_report) ? m_report.scope().propertyName() : QString());
+    report.Add(key(QStringLiteral("Property")),
+               byProperty(m_report) ? m_report.scope().propertyName() : QString());
     report.EmitSnippet(QStringLiteral("Header.stf"));
 }
 
@@ -134,7 +136,8 @@ void OwnerIncomeReport::emitOpener(TVornReport& report) const {
     report.Clear();
     report.Add(key(QStringLiteral("TodaysDate")), ReportValues::todaysDate());
     report.Add(key(QStringLiteral("OwnerName")),
-               found ? ReportValues::personName(owner.firstName, owner.middleName, owner.lastName) : QString());
+               found ? ReportValues::personName(owner.firstName, owner.middleName, owner.lastName)
+                     : QString());
     report.Add(key(QStringLiteral("OwnerAddress")),
                found ? ReportValues::addressLine(owner.address1, owner.address2) : QString());
     report.Add(key(QStringLiteral("OwnerCityStateZip")),
@@ -240,8 +243,9 @@ void OwnerIncomeReport::emitRentDetails(TVornReport& report) const {
                       {QStringLiteral("Adjustments"), ownerText(Line::Adjustments)},
                       {QStringLiteral("Rent"), ownerText(Line::RentCollected)}}};
         for (const RentReceiptCache::Row& row : cache)
-            rent.rows.append({row.tenantName(), row.unit, date(row.checkDate), row.period, money(row.rentExpected),
-                              money(row.adjustment), money(row.rentPaid), row.checkNumber});
+            rent.rows.append({row.tenantName(), row.unit, date(row.checkDate), row.period,
+                              money(row.rentExpected), money(row.adjustment), money(row.rentPaid),
+                              row.checkNumber});
         rent.write(report);
     }
     if (!remitsUtilities())
@@ -267,8 +271,8 @@ void OwnerIncomeReport::emitOtherReceiptDetails(TVornReport& report) const {
                     {{QStringLiteral("TenantName"), QStringLiteral("Total")},
                      {QStringLiteral("Paid"), ownerText(Line::OtherReceipts)}}};
     for (const CashFlowDetails::AccountPayment& payment : CashFlowDetails(m_report).otherRemitted())
-        section.rows.append(
-            {payment.unit, payment.tenantName(), date(payment.date), money(payment.paid), payment.description});
+        section.rows.append({payment.unit, payment.tenantName(), date(payment.date), money(payment.paid),
+                             payment.description});
     section.write(report);
 }
 
@@ -292,8 +296,8 @@ void OwnerIncomeReport::emitIncomeDetails(TVornReport& report) const {
                     {{QStringLiteral("Description"), QStringLiteral("Total")},
                      {QStringLiteral("Amount"), totalText(Line::MiscellaneousIncome)}}};
     for (const CashFlowDetails::LedgerItem& income : CashFlowDetails(m_report).miscellaneousIncome())
-        section.rows.append(
-            {date(income.date), income.counterparty, income.description, income.category, money(income.amount)});
+        section.rows.append({date(income.date), income.counterparty, income.description, income.category,
+                             money(income.amount)});
     section.write(report);
 }
 
@@ -305,9 +309,11 @@ void OwnerIncomeReport::emitManagementDetails(TVornReport& report) const {
                     {{QStringLiteral("Description"), QStringLiteral("Total")},
                      {QStringLiteral("Amount"), totalText(Line::ManagementServices)}},
                     false};
-    const auto rows = ManagementServicesDetail::rows(m_report, CashFlowDetails(m_report).managementServices());
+    const auto rows =
+        ManagementServicesDetail::rows(m_report, CashFlowDetails(m_report).managementServices());
     for (const ManagementServicesDetail::Row& row : rows)
-        section.rows.append({row.date.trimmed(), row.description, row.fee, row.quantity, row.months, row.amount});
+        section.rows.append(
+            {row.date.trimmed(), row.description, row.fee, row.quantity, row.months, row.amount});
     section.write(report);
 }
 

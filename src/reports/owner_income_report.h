@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "reports/cash_flow_details.h"
 #include "reports/cash_flow_report.h"
 #include "reports/report_document.h"
 #include "reports/report_values.h"
@@ -58,7 +59,8 @@ private:
     void emitIncomeDetails(TVornReport& report) const;
     void emitManagementDetails(TVornReport& report) const;
     void emitExpenseDetails(TVornReport& report, const QString& section,
-                            const QList<CashFlowDetails::LedgerItem>& expenses, CashFlowFigures::Line line) const;
+                            const QList<CashFlowDetails::LedgerItem>& expenses,
+                            CashFlowFigures::Line line) const;
     void emitRefundDetails(TVornReport& report) const;
 
     CashFlowReport m_report;

@@ -42,12 +42,13 @@ TfrmPotentialIncome::TfrmPotentialIncome(const PotentialIncomeDetail& detail, co
     layout->addWidget(buildToolBar());
     layout->addWidget(grdPotential, 1);
     layout->addWidget(buildSummary(detail, figures));
-    resize(640, 520);
+    resize(720, 520);
 }
 
 QWidget* TfrmPotentialIncome::buildToolBar() {
     auto* bar = new TextToolBar(this);
-    tlbtnClose = bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
+    tlbtnClose =
+        bar->addButton(QStringLiteral("  &Close  "), QStringLiteral("Close"), QStringLiteral("tlbtnClose"));
     tlbtnSummary = bar->addButton(QStringLiteral("Summary"), QStringLiteral("Show the summary only"),
                                   QStringLiteral("tlbtnSummary"));
     tlbtnSummary->setCheckable(true);
@@ -57,14 +58,16 @@ QWidget* TfrmPotentialIncome::buildToolBar() {
     lblRentals->setContentsMargins(12, 0, 0, 0);
     bar->addWidget(lblRentals);
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
-    connect(tlbtnSummary, &QToolButton::toggled, this, [this](bool down) { grdPotential->setVisible(!down); });
+    connect(tlbtnSummary, &QToolButton::toggled, this,
+            [this](bool down) { grdPotential->setVisible(!down); });
     connect(lblRentals, &LinkLabel::clicked, this, &TfrmPotentialIncome::lblRentalsClick);
     return bar;
 }
 
 void TfrmPotentialIncome::fillGrid(const PotentialIncomeDetail& detail) {
-    const QStringList columns = {QStringLiteral("Unit"),   QStringLiteral("Bedroom"), QStringLiteral("Rooms"),
-                                 QStringLiteral("Spaces"), QStringLiteral("Rent"),    QStringLiteral("Potential Income")};
+    const QStringList columns = {QStringLiteral("Unit"),  QStringLiteral("Bedroom"),
+                                 QStringLiteral("Rooms"), QStringLiteral("Spaces"),
+                                 QStringLiteral("Rent"),  QStringLiteral("Potential Income")};
     grdPotential->setColumnCount(int(columns.size()));
     grdPotential->setHorizontalHeaderLabels(columns);
     grdPotential->setRowCount(int(detail.rows().size()));
@@ -122,9 +125,10 @@ QWidget* TfrmPotentialIncome::buildSummary(const PotentialIncomeDetail& detail, 
     lblExpectedRent->setObjectName(QStringLiteral("lblExpectedRent"));
     lblOpportunityCost = figure(figures.opportunityCost, panel);
     lblOpportunityCost->setObjectName(QStringLiteral("lblOpportunityCost"));
-    const std::pair<QString, QLabel*> lines[] = {{QStringLiteral("Potential Rental Income"), lblPotentialIncome},
-                                                 {QStringLiteral("Total Expected Rent"), lblExpectedRent},
-                                                 {QStringLiteral("Opportunity Cost"), lblOpportunityCost}};
+    const std::pair<QString, QLabel*> lines[] = {
+        {QStringLiteral("Potential Rental Income"), lblPotentialIncome},
+        {QStringLiteral("Total Expected Rent"), lblExpectedRent},
+        {QStringLiteral("Opportunity Cost"), lblOpportunityCost}};
     int row = total + 1;
     for (const auto& [caption, value] : lines) {
         grid->addWidget(new QLabel(caption, panel), row, 0, 1, 3);

@@ -31,17 +31,19 @@ QList<RentReceiptCache::Row> RentReceiptCache::expectedRows(const CashFlowReport
     const RentPeriod period = RentPeriod::of(selection.year, selection.month, programSettings().RentBeginDay);
     QSqlQuery query = Sql::execNamed(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, "
-                                   "Contract.UnitID, Unit.Name AS UnitName, Unit.BuildingID"),
-                    QStringLiteral("FROM Tenant INNER JOIN (Contract INNER JOIN Unit ON Contract.UnitID = "
-                                   "Unit.UnitID) ON Tenant.TenantID = Contract.TenantID"),
-                    QStringLiteral("WHERE ((Contract.BuildingID IN (%1)) AND (((Contract.BeginDate <= :PeriodEnd) "
-                                   "AND (Contract.EndDate >= :PeriodStart)) OR (Contract.ContractID IN (SELECT "
-                                   "ContractID FROM ContractComplexRent WHERE DueDate >= :PeriodStart AND DueDate "
-                                   "<= :PeriodEnd))))")
-                        .arg(report.scope().propertyList()),
-                    QStringLiteral("ORDER BY Tenant.TenantID, Contract.UnitID;")}),
-        {{QStringLiteral("PeriodStart"), period.startSerial}, {QStringLiteral("PeriodEnd"), period.endSerial}});
+        Sql::lines(
+            {QStringLiteral("SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, "
+                            "Contract.UnitID, Unit.Name AS UnitName, Unit.BuildingID"),
+             QStringLiteral("FROM Tenant INNER JOIN (Contract INNER JOIN Unit ON Contract.UnitID = "
+                            "Unit.UnitID) ON Tenant.TenantID = Contract.TenantID"),
+             QStringLiteral("WHERE ((Contract.BuildingID IN (%1)) AND (((Contract.BeginDate <= :PeriodEnd) "
+                            "AND (Contract.EndDate >= :PeriodStart)) OR (Contract.ContractID IN (SELECT "
+                            "ContractID FROM ContractComplexRent WHERE DueDate >= :PeriodStart AND DueDate "
+                            "<= :PeriodEnd))))")
+                 .arg(report.scope().propertyList()),
+             QStringLiteral("ORDER BY Tenant.TenantID, Contract.UnitID;")}),
+        {{QStringLiteral("PeriodStart"), period.startSerial},
+         {QStringLiteral("PeriodEnd"), period.endSerial}});
     struct First {
         qint64 tenantId;
         qint64 buildingId;
@@ -123,10 +125,11 @@ void RentReceiptCache::store(const QList<Row>& rows) {
     Transaction transaction(cache);
     Sql::exec(cache, QStringLiteral("DELETE FROM RentReceiptCache"));
     QSqlQuery insert(cache);
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO RentReceiptCache (TenantID, FirstName, LastName, Unit, Period, RentExpected, Adjustment, "
-            "RentPaid, UtilitiesPaid, CheckNumber, CheckDate, Comments, CurrentTenant, RentMarked) VALUES (?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+    if (!insert.prepare(QStringLiteral("INSERT INTO RentReceiptCache (TenantID, FirstName, LastName, Unit, "
+                                       "Period, RentExpected, Adjustment, "
+                                       "RentPaid, UtilitiesPaid, CheckNumber, CheckDate, Comments, "
+                                       "CurrentTenant, RentMarked) VALUES (?, ?, "
+                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         throw DbError(insert.lastError().databaseText());
     for (const Row& row : rows) {
         const QVariantList values = {row.tenantId.isEmpty() ? QVariant() : QVariant(row.tenantId),

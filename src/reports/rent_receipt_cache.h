@@ -38,7 +38,8 @@ public:
 
     // The rows for the report's month from the remitted rent payments (in
     // the order of their detail list), ordered by unit, first and last name.
-    static QList<Row> build(const CashFlowReport& report, const QList<CashFlowDetails::RentPayment>& remitted);
+    static QList<Row> build(const CashFlowReport& report,
+                            const QList<CashFlowDetails::RentPayment>& remitted);
     // Empties the cache table and writes the rows, in one transaction.
     static void store(const QList<Row>& rows);
     // build, store, and the rows as the table orders them.
