@@ -34,31 +34,39 @@ void monthFloorPass() {
     const QSqlDatabase db = Connections::main();
     const QString from = SerialDate::sqlText(g_selection.windowStart());
     const QString to = SerialDate::sqlText(g_selection.windowEnd());
-    const RentPeriod period = RentPeriod::of(g_selection.year, g_selection.month, programSettings().RentBeginDay);
+    const RentPeriod period =
+        RentPeriod::of(g_selection.year, g_selection.month, programSettings().RentBeginDay);
     const QString start = QString::number(period.startSerial);
     const QString end = QString::number(period.endSerial);
-    FloorTimer::readAll(db, QStringLiteral("SELECT CheckDate, Year, MonthID, RentAmount, UtilitiesAmount FROM "
-                                           "Payment WHERE (CheckDate >= %1 AND CheckDate <= %2) OR (Year = %3 "
-                                           "AND MonthID = %4)")
-                                .arg(from, to)
-                                .arg(g_selection.year)
-                                .arg(g_selection.month));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Date, Retain, PaidAmount FROM Fee WHERE Date >= %1 AND Date <= %2")
-                                .arg(from, to));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Date, Amount FROM Income WHERE Date >= %1 AND Date <= %2").arg(from, to));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Date, ExpenseCategoryID, Amount FROM Expense WHERE Date >= %1 AND "
-                                           "Date <= %2")
-                                .arg(from, to));
-    FloorTimer::readAll(db, QStringLiteral("SELECT DepositPaidDate, DepositPaid FROM Contract WHERE DepositPaidDate "
-                                           ">= %1 AND DepositPaidDate <= %2")
-                                .arg(from, to));
-    FloorTimer::readAll(db, QStringLiteral("SELECT DepositReturnedDate, DepositPaid, DepositReturned FROM Contract "
-                                           "WHERE DepositReturnedDate >= %1 AND DepositReturnedDate <= %2")
-                                .arg(from, to));
-    FloorTimer::readAll(db, QStringLiteral("SELECT * FROM Contract WHERE BeginDate <= %1 AND EndDate >= %2")
-                                .arg(end, start));
-    FloorTimer::readAll(db, QStringLiteral("SELECT * FROM ContractComplexRent WHERE DueDate >= %1 AND DueDate <= %2")
-                                .arg(start, end));
+    FloorTimer::readAll(db,
+                        QStringLiteral("SELECT CheckDate, Year, MonthID, RentAmount, UtilitiesAmount FROM "
+                                       "Payment WHERE (CheckDate >= %1 AND CheckDate <= %2) OR (Year = %3 "
+                                       "AND MonthID = %4)")
+                            .arg(from, to)
+                            .arg(g_selection.year)
+                            .arg(g_selection.month));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT Date, Retain, PaidAmount FROM Fee WHERE Date >= %1 AND Date <= %2")
+                .arg(from, to));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT Date, Amount FROM Income WHERE Date >= %1 AND Date <= %2").arg(from, to));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT Date, ExpenseCategoryID, Amount FROM Expense WHERE Date >= %1 AND "
+                           "Date <= %2")
+                .arg(from, to));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT DepositPaidDate, DepositPaid FROM Contract WHERE DepositPaidDate "
+                           ">= %1 AND DepositPaidDate <= %2")
+                .arg(from, to));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT DepositReturnedDate, DepositPaid, DepositReturned FROM Contract "
+                           "WHERE DepositReturnedDate >= %1 AND DepositReturnedDate <= %2")
+                .arg(from, to));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT * FROM Contract WHERE BeginDate <= %1 AND EndDate >= %2").arg(end, start));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT * FROM ContractComplexRent WHERE DueDate >= %1 AND DueDate <= %2")
+                .arg(start, end));
     FloorTimer::readAll(db, QStringLiteral("SELECT * FROM Unit"));
 }
 
@@ -69,7 +77,7 @@ void allPropertiesForAMonth(benchmark::State& state) {
     for (auto _ : state) {
         const CashFlowReport report = CashFlowReport::compute(g_selection);
         net = report.figures().total(CashFlowFigures::NetReceipts);
-        benchmark::DoNotOptimize(net);
+        benchmark::ClobberMemory();
     }
     clock.report(state, floor);
     state.SetLabel(("net " + net.toDecimalString()).toStdString());
@@ -83,12 +91,14 @@ void twelveMonthsOfAllProperties(benchmark::State& state) {
         const QString from = SerialDate::sqlText(last.addMonths(-11));
         const QString to = SerialDate::sqlText(last.addDays(last.daysInMonth() - 1));
         const QSqlDatabase db = Connections::main();
-        FloorTimer::readAll(db, QStringLiteral("SELECT CheckDate, Year, MonthID, RentAmount, UtilitiesAmount FROM "
-                                               "Payment WHERE CheckDate >= %1 AND CheckDate <= %2")
-                                    .arg(from, to));
-        FloorTimer::readAll(db, QStringLiteral("SELECT Date, Retain, PaidAmount FROM Fee WHERE Date >= %1 AND "
-                                               "Date <= %2")
-                                    .arg(from, to));
+        FloorTimer::readAll(
+            db, QStringLiteral("SELECT CheckDate, Year, MonthID, RentAmount, UtilitiesAmount FROM "
+                               "Payment WHERE CheckDate >= %1 AND CheckDate <= %2")
+                    .arg(from, to));
+        FloorTimer::readAll(db,
+                            QStringLiteral("SELECT Date, Retain, PaidAmount FROM Fee WHERE Date >= %1 AND "
+                                           "Date <= %2")
+                                .arg(from, to));
     });
     const FloorTimer::CaseClock clock;
     for (auto _ : state) {
@@ -134,7 +144,8 @@ void registerCases() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CashFlowHistory/all properties, twelve months", twelveMonthsOfAllProperties)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RentReceiptCache/all properties, one month", rentReceiptCacheOfAllProperties)
+    benchmark::RegisterBenchmark("RentReceiptCache/all properties, one month",
+                                 rentReceiptCacheOfAllProperties)
         ->Unit(benchmark::kMillisecond);
 }
 

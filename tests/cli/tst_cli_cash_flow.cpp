@@ -47,42 +47,28 @@ QStringList linesOf(const QJsonObject& json) {
 void TestCliCashFlow::everyLineOfBothColumns_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Aspen Hall") << "--property"
-                                << QStringList{"potentialIncome=1850.0000/1850.0000",
-                                               "opportunityCost=900.0000/900.0000",
-                                               "expectedRent=950.0000/950.0000",
-                                               "adjustments=400.0000/400.0000",
-                                               "rentCollected=1350.0000/1350.0000",
-                                               "utilitiesCollected=30.0000/30.0000",
-                                               "otherReceipts=65.0000/40.0000",
-                                               "withheldFromDeposits=0.0000/0.0000",
-                                               "depositsReceived=200.0000/200.0000",
-                                               "miscellaneousIncome=75.0000/75.0000",
-                                               "totalInflows=1720.0000/1695.0000",
-                                               "managementServices=182.0000/182.0000",
-                                               "utilitiesPaid=60.0000/60.0000",
-                                               "propertyExpenses=120.0000/120.0000",
-                                               "depositsRefunded=0.0000/0.0000",
-                                               "totalOutflows=362.0000/362.0000",
-                                               "netReceipts=1358.0000/1333.0000"};
-    QTest::newRow("Bob's properties") << "--owner"
-                                      << QStringList{"potentialIncome=1100.0000/1100.0000",
-                                                     "opportunityCost=400.0000/400.0000",
-                                                     "expectedRent=700.0000/700.0000",
-                                                     "adjustments=500.0000/0.0000",
-                                                     "rentCollected=1200.0000/700.0000",
-                                                     "utilitiesCollected=20.0000/20.0000",
-                                                     "otherReceipts=30.0000/30.0000",
-                                                     "withheldFromDeposits=50.0000/50.0000",
-                                                     "depositsReceived=150.0000/150.0000",
-                                                     "miscellaneousIncome=20.0000/20.0000",
-                                                     "totalInflows=1470.0000/950.0000",
-                                                     "managementServices=85.0000/85.0000",
-                                                     "utilitiesPaid=80.0000/80.0000",
-                                                     "propertyExpenses=0.0000/0.0000",
-                                                     "depositsRefunded=400.0000/400.0000",
-                                                     "totalOutflows=565.0000/485.0000",
-                                                     "netReceipts=905.0000/465.0000"};
+    QTest::newRow("Aspen Hall")
+        << "--property"
+        << QStringList{"potentialIncome=1850.0000/1850.0000", "opportunityCost=900.0000/900.0000",
+                       "expectedRent=950.0000/950.0000",      "adjustments=400.0000/400.0000",
+                       "rentCollected=1350.0000/1350.0000",   "utilitiesCollected=30.0000/30.0000",
+                       "otherReceipts=65.0000/40.0000",       "withheldFromDeposits=0.0000/0.0000",
+                       "depositsReceived=200.0000/200.0000",  "miscellaneousIncome=75.0000/75.0000",
+                       "totalInflows=1720.0000/1695.0000",    "managementServices=182.0000/182.0000",
+                       "utilitiesPaid=60.0000/60.0000",       "propertyExpenses=120.0000/120.0000",
+                       "depositsRefunded=0.0000/0.0000",      "totalOutflows=362.0000/362.0000",
+                       "netReceipts=1358.0000/1333.0000"};
+    QTest::newRow("Bob's properties")
+        << "--owner"
+        << QStringList{"potentialIncome=1100.0000/1100.0000", "opportunityCost=400.0000/400.0000",
+                       "expectedRent=700.0000/700.0000",      "adjustments=500.0000/0.0000",
+                       "rentCollected=1200.0000/700.0000",    "utilitiesCollected=20.0000/20.0000",
+                       "otherReceipts=30.0000/30.0000",       "withheldFromDeposits=50.0000/50.0000",
+                       "depositsReceived=150.0000/150.0000",  "miscellaneousIncome=20.0000/20.0000",
+                       "totalInflows=1470.0000/950.0000",     "managementServices=85.0000/85.0000",
+                       "utilitiesPaid=80.0000/80.0000",       "propertyExpenses=0.0000/0.0000",
+                       "depositsRefunded=400.0000/400.0000",  "totalOutflows=565.0000/485.0000",
+                       "netReceipts=905.0000/465.0000"};
     QTest::newRow("all properties") << QString() << QStringList{};
 }
 
@@ -149,7 +135,8 @@ void TestCliCashFlow::ownerIncomeReportWritesTheDocument() {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     const QJsonObject json = run.json();
-    QCOMPARE(json.value("documentName").toString(), QStringLiteral("Income Report for Aspen Hall March 2005"));
+    QCOMPARE(json.value("documentName").toString(),
+             QStringLiteral("Income Report for Aspen Hall March 2005"));
     QCOMPARE(json.value("net").toString(), QStringLiteral("1333.0000"));
     QCOMPARE(json.value("owner").toObject().value("name").toString(), QStringLiteral("Ann Owner"));
     QFile written(file);
@@ -162,14 +149,13 @@ void TestCliCashFlow::ownerIncomeReportWritesTheDocument() {
 void TestCliCashFlow::errors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("both filters") << QStringList{"cash-flow", "--month", "3", "--year", "2005", "--property", "1",
-                                                 "--owner", "1"}
+    QTest::newRow("both filters") << QStringList{"cash-flow",  "--month", "3",       "--year", "2005",
+                                                 "--property", "1",       "--owner", "1"}
                                   << "give --property or --owner, not both";
     QTest::newRow("no month") << QStringList{"cash-flow", "--year", "2005"} << "--month";
     QTest::newRow("month 13") << QStringList{"cash-flow", "--month", "13", "--year", "2005"} << "month";
-    QTest::newRow("unknown property") << QStringList{"cash-flow", "--month", "3", "--year", "2005", "--property",
-                                                     "999"}
-                                      << "999";
+    QTest::newRow("unknown property")
+        << QStringList{"cash-flow", "--month", "3", "--year", "2005", "--property", "999"} << "999";
     QTest::newRow("three digits of look-back")
         << QStringList{"cash-flow", "--month", "3", "--year", "2005", "--look-back", "100"} << "look-back";
 }

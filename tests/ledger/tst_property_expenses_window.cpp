@@ -14,6 +14,7 @@
 #include "support/widget_lookup.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private slots:
     void addEditAndDelete_data();
     void addEditAndDelete();
     void suggestionsGrowOnlyWithNewTexts();
+    void anUnwritableListIsReportedAfterTheEntryIsStored();
     void typeAheadCompletesFromTheList();
     void changingThePropertyMovesTheUnit();
 
@@ -53,18 +55,6 @@ private:
 };
 
 namespace {
-
-QStringList gridTexts(QAbstractItemView* grid) {
-    QStringList texts;
-    QAbstractItemModel* model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data().toString();
-        texts << cells.join(QLatin1Char('|'));
-    }
-    return texts;
-}
 
 int count(const QString& statement) {
     QSqlQuery query = Sql::exec(Connections::main(), statement);
@@ -124,13 +114,15 @@ void TestPropertyExpensesWindow::listsTheUnitsEntriesBetweenTheDates() {
                                     QStringLiteral("6/30/2005|Ace Repairs|Work|Repairs|$120.00")}));
     QCOMPARE(gridTexts(window.grdIncome),
              QStringList{QStringLiteral("6/20/2005|Coin Co|Machines|Laundry|$75.00")});
-    QCOMPARE(window.grdExpenses->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Paid To"));
+    QCOMPARE(window.grdExpenses->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Paid To"));
     QCOMPARE(window.grdIncome->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("From"));
 
     window.dtpEndDate->setDate(QDate(2005, 7, 1));
     QCOMPARE(window.grdExpenses->model()->rowCount(), 3);
     window.cboUnit->setCurrentIndex(window.cboUnit->findText(QStringLiteral("1B")));
-    QCOMPARE(gridTexts(window.grdExpenses), QStringList{QStringLiteral("6/3/2005|Ace Repairs|Work|Repairs|$7.00")});
+    QCOMPARE(gridTexts(window.grdExpenses),
+             QStringList{QStringLiteral("6/3/2005|Ace Repairs|Work|Repairs|$7.00")});
 }
 
 void TestPropertyExpensesWindow::buttonsFollowTheActiveTab() {
@@ -152,9 +144,13 @@ void TestPropertyExpensesWindow::addEditAndDelete_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("counterpartyField");
     QTest::addColumn<QString>("question");
-    QTest::newRow("expense") << 0 << "Expense" << "Expense" << "Payee"
+    QTest::newRow("expense") << 0 << "Expense"
+                             << "Expense"
+                             << "Payee"
                              << "Are you sure you want to delete the selected expense?";
-    QTest::newRow("income") << 1 << "Income" << "Miscellaneous Income" << "Payor"
+    QTest::newRow("income") << 1 << "Income"
+                            << "Miscellaneous Income"
+                            << "Payor"
                             << "Are you sure you want to delete the selected income?";
 }
 
@@ -214,7 +210,9 @@ void TestPropertyExpensesWindow::addEditAndDelete() {
         return entry->result();
     });
     window.tlbtnEdit->click();
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Amount = %2").arg(table).arg(money("30").raw())), 1);
+    QCOMPARE(
+        count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Amount = %2").arg(table).arg(money("30").raw())),
+        1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1);
 
     // Cancel writes nothing.
@@ -225,7 +223,9 @@ void TestPropertyExpensesWindow::addEditAndDelete() {
         return entry->result();
     });
     window.tlbtnEdit->click();
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Amount = %2").arg(table).arg(money("30").raw())), 1);
+    QCOMPARE(
+        count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Amount = %2").arg(table).arg(money("30").raw())),
+        1);
 
     m_env->platform.expectQuestion(question, Platform::No);
     window.tlbtnDelete->click();
@@ -240,7 +240,8 @@ void TestPropertyExpensesWindow::addEditAndDelete() {
 // merely begins with an entry is added, and the list is written sorted.
 void TestPropertyExpensesWindow::suggestionsGrowOnlyWithNewTexts() {
     seed();
-    writeList(QStringLiteral("ExpensePayees.txt"), {QStringLiteral("City Power"), QStringLiteral("Ace Repairs")});
+    writeList(QStringLiteral("ExpensePayees.txt"),
+              {QStringLiteral("City Power"), QStringLiteral("Ace Repairs")});
     TfrmPropertyExpenses window(*m_env->data());
     for (const QString& payee : {QStringLiteral("CITY POWER"), QStringLiteral("City Power and Light")}) {
         m_env->platform.expectModal([&](QDialog* dialog) {
@@ -259,6 +260,23 @@ void TestPropertyExpensesWindow::suggestionsGrowOnlyWithNewTexts() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Bill\r\n"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Expense")), 2);
+}
+
+void TestPropertyExpensesWindow::anUnwritableListIsReportedAfterTheEntryIsStored() {
+    seed();
+    QVERIFY(QDir().mkpath(DataRoot::libDir() + QStringLiteral("ExpensePayees.txt")));
+    TfrmPropertyExpenses window(*m_env->data());
+    m_env->platform.expectModal([&](QDialog* dialog) {
+        auto* entry = qobject_cast<TfrmLedgerEntry*>(dialog);
+        entry->cboCounterparty->setEditText(QStringLiteral("City Power"));
+        entry->btnOK->click();
+        return entry->result();
+    });
+    window.tlbtnAdd->click();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Expense WHERE Payee = 'City Power'")), 1);
+    QCOMPARE(m_env->platform.messages.size(), 1);
+    QCOMPARE(m_env->platform.messages.first().icon, Platform::Icon::Error);
+    QCOMPARE(window.grdExpenses->model()->rowCount(), 1);
 }
 
 // "ci" shows the first entry in list order that begins with it, the rest

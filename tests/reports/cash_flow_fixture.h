@@ -81,8 +81,9 @@ inline qint64 addTenant(const QString& firstName, const QString& lastName) {
 
 // A contract of a unit at one rent in both seasons; `extra` adds fields
 // (deposits, ...).
-inline qint64 addContract(qint64 tenantId, qint64 buildingId, qint64 unitId, const QDate& begin, const QDate& end,
-                          const char* rent, int bedroomType = 1, const QVariantMap& extra = {}) {
+inline qint64 addContract(qint64 tenantId, qint64 buildingId, qint64 unitId, const QDate& begin,
+                          const QDate& end, const char* rent, int bedroomType = 1,
+                          const QVariantMap& extra = {}) {
     QVariantMap row = extra;
     row.insert(QStringLiteral("TenantID"), tenantId);
     row.insert(QStringLiteral("BuildingID"), buildingId);
@@ -210,12 +211,12 @@ inline TwoOwners seedTwoOwners() {
                           {QStringLiteral("ManagerRetainsExpenses"), 1}});
 
     books.aspen = addBuilding(QStringLiteral("Aspen Hall"), books.ann);
-    books.unit1A = addUnit(books.aspen, QStringLiteral("1A"),
-                           {2, 1, 0, "400", "300", "0", "350", "250", "0"});
+    books.unit1A =
+        addUnit(books.aspen, QStringLiteral("1A"), {2, 1, 0, "400", "300", "0", "350", "250", "0"});
     books.unit1B = addUnit(books.aspen, QStringLiteral("1B"), {1, 0, 0, "450", "0", "0", "400", "0", "0"});
     books.carl = addTenant(QStringLiteral("Carl"), QStringLiteral("Cole"));
-    const qint64 carlContract = addContract(books.carl, books.aspen, books.unit1A, yearBegin, yearEnd, "500", 1,
-                                            depositPaid("300", QDate(2004, 12, 20)));
+    const qint64 carlContract = addContract(books.carl, books.aspen, books.unit1A, yearBegin, yearEnd, "500",
+                                            1, depositPaid("300", QDate(2004, 12, 20)));
     addPayment(books.carl, carlContract, 3, 2005, "500", QDate(2005, 3, 2), "30");
     addPaidEntry(books.carl, carlContract, "40", QDate(2005, 3, 10));
     const qint64 dana = addTenant(QStringLiteral("Dana"), QStringLiteral("Dunn"));
@@ -230,14 +231,15 @@ inline TwoOwners seedTwoOwners() {
     addExpense(books.unit1B, Utilities, "60", QDate(2005, 3, 14), QStringLiteral("City Power"));
 
     books.birch = addBuilding(QStringLiteral("Birch Court"), books.bob);
-    books.unit2A = addUnit(books.birch, QStringLiteral("2A"), {1, 0, 1, "500", "0", "200", "450", "0", "180"});
+    books.unit2A =
+        addUnit(books.birch, QStringLiteral("2A"), {1, 0, 1, "500", "0", "200", "450", "0", "180"});
     books.eve = addTenant(QStringLiteral("Eve"), QStringLiteral("Egan"));
     const qint64 eveContract = addContract(books.eve, books.birch, books.unit2A, yearBegin, yearEnd, "500");
     addPayment(books.eve, eveContract, 3, 2005, "500", QDate(2005, 3, 1), "20");
     addPayment(books.eve, eveContract, 4, 2005, "500", QDate(2005, 3, 28));
     const qint64 gus = addTenant(QStringLiteral("Gus"), QStringLiteral("Gray"));
-    const qint64 gusContract = addContract(gus, books.birch, books.unit2A, yearBegin, QDate(2005, 6, 30), "200", 3,
-                                           depositPaid("150", QDate(2005, 3, 2)));
+    const qint64 gusContract = addContract(gus, books.birch, books.unit2A, yearBegin, QDate(2005, 6, 30),
+                                           "200", 3, depositPaid("150", QDate(2005, 3, 2)));
     addPayment(gus, gusContract, 3, 2005, "200", QDate(2005, 3, 4));
     addPaidEntry(gus, gusContract, "30", QDate(2005, 3, 20));
     const qint64 frank = addTenant(QStringLiteral("Frank"), QStringLiteral("Fox"));

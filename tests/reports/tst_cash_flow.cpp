@@ -83,10 +83,10 @@ void TestCashFlow::handBuiltMonth_data() {
     // (4) = 182. Outflows 60 + 182 + 120 = 362.
     QTest::newRow("Aspen Hall by property")
         << int(Filter::ByProperty) << "aspen"
-        << Column{"1850", "900", "950", "400", "1350", "30", "65", "0", "200", "75", "1720",
-                  "182", "60", "120", "0", "362", "1358"}
-        << Column{"1850", "900", "950", "400", "1350", "30", "40", "0", "200", "75", "1695",
-                  "182", "60", "120", "0", "362", "1333"}
+        << Column{"1850", "900",  "950", "400", "1350", "30", "65",  "0",   "200",
+                  "75",   "1720", "182", "60",  "120",  "0",  "362", "1358"}
+        << Column{"1850", "900",  "950", "400", "1350", "30", "40",  "0",   "200",
+                  "75",   "1695", "182", "60",  "120",  "0",  "362", "1333"}
         << QList<bool>{true, true};
     // Birch Court, Bob's agreement (utilities and expenses kept). Potential
     // 500 + 3x200 = 1100; expected 500 + 200 = 700. Received 500 + 500 (April)
@@ -95,21 +95,22 @@ void TestCashFlow::handBuiltMonth_data() {
     // 85 + 400 = 485, inflows 700 + 30 + 50 + 150 + 20 = 950.
     QTest::newRow("Birch Court by owner")
         << int(Filter::ByOwner) << "bob"
-        << Column{"1100", "400", "700", "500", "1200", "20", "30", "50", "150", "20", "1470",
-                  "85", "80", "0", "400", "565", "905"}
-        << Column{"1100", "400", "700", "0", "700", "20", "30", "50", "150", "20", "950",
-                  "85", "80", "0", "400", "485", "465"}
-        << QList<bool>{true, true, false, false, false, true, false, false, false, false, false,
-                       false, true, true};
+        << Column{"1100", "400",  "700", "500", "1200", "20",  "30",  "50", "150",
+                  "20",   "1470", "85",  "80",  "0",    "400", "565", "905"}
+        << Column{"1100", "400", "700", "0",  "700", "20",  "30",  "50", "150",
+                  "20",   "950", "85",  "80", "0",   "400", "485", "465"}
+        << QList<bool>{true,  true,  false, false, false, true, false,
+                       false, false, false, false, false, true, true};
     // Both under Ann's agreement (the owner of the first property): 50 + 3
     // units x 10 + 8 % of 2050 (164) + 10 % of (70 + 50 withheld) (12) + 15.
-    QTest::newRow("All properties")
-        << int(Filter::AllProperties) << ""
-        << Column{"2950", "1300", "1650", "900", "2550", "50", "95", "50", "350", "95", "3190",
-                  "271", "140", "120", "400", "931", "2259"}
-        << Column{"2950", "1300", "1650", "400", "2050", "50", "70", "50", "350", "95", "2665",
-                  "271", "140", "120", "400", "931", "1734"}
-        << QList<bool>{true, true};
+    QTest::newRow("All properties") << int(Filter::AllProperties) << ""
+                                    << Column{"2950", "1300", "1650", "900", "2550", "50",
+                                              "95",   "50",   "350",  "95",  "3190", "271",
+                                              "140",  "120",  "400",  "931", "2259"}
+                                    << Column{"2950", "1300", "1650", "400", "2050", "50",
+                                              "70",   "50",   "350",  "95",  "2665", "271",
+                                              "140",  "120",  "400",  "931", "1734"}
+                                    << QList<bool>{true, true};
 }
 
 void TestCashFlow::handBuiltMonth() {
@@ -119,7 +120,9 @@ void TestCashFlow::handBuiltMonth() {
     QFETCH(Column, owner);
     QFETCH(QList<bool>, hidden);
     const TwoOwners books = seedTwoOwners();
-    const qint64 id = which == QLatin1String("aspen") ? books.aspen : which == QLatin1String("bob") ? books.bob : 0;
+    const qint64 id = which == QLatin1String("aspen") ? books.aspen
+                      : which == QLatin1String("bob") ? books.bob
+                                                      : 0;
     const CashFlowReport report = march(Filter(filter), id);
     const QString difference = columnDifference(report, total, owner);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -341,7 +344,8 @@ void TestCashFlow::windowAndCaptions() {
 // An owner without properties: the list is "0" and every line is zero.
 void TestCashFlow::emptySelectionIsAllZero() {
     seedTwoOwners();
-    const qint64 nobody = addOwner(QStringLiteral("Ned"), QStringLiteral("None"), {{QStringLiteral("FeePerMonth"), 0}});
+    const qint64 nobody =
+        addOwner(QStringLiteral("Ned"), QStringLiteral("None"), {{QStringLiteral("FeePerMonth"), 0}});
     const CashFlowReport report = march(Filter::ByOwner, nobody);
     QCOMPARE(report.scope().propertyList(), QStringLiteral("0"));
     for (int index = 0; index < Line::LineCount; ++index) {
@@ -417,20 +421,22 @@ void TestCashFlow::rentReceiptCacheHasOneExpectedRowPerTenant() {
     QCOMPARE(expectedRows, 1);
     QCOMPARE(expected, money("500"));
     QCOMPARE(paid, money("1000"));
-    const auto marked = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.rentMarked; });
+    const auto marked =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.rentMarked; });
     QVERIFY(marked != rows.end());
     QCOMPARE(marked->unit, QStringLiteral("1A"));
     QCOMPARE(marked->period, QStringLiteral("Mar-2005"));
     QCOMPARE(marked->utilitiesPaid, money("10"));
     QCOMPARE(marked->adjustment, Money());
-    const auto february = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
-        return row.period == QLatin1String("Feb-2005");
-    });
+    const auto february = std::find_if(
+        rows.begin(), rows.end(), [](const auto& row) { return row.period == QLatin1String("Feb-2005"); });
     QVERIFY(february != rows.end());
     QCOMPARE(february->adjustment, money("200"));
     QVERIFY(february->tenantId.isEmpty());
-    QCOMPARE(Sql::exec(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentReceiptCache")).next(), true);
-    QSqlQuery count = Sql::exec(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentReceiptCache"));
+    QCOMPARE(Sql::exec(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentReceiptCache")).next(),
+             true);
+    QSqlQuery count =
+        Sql::exec(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentReceiptCache"));
     QVERIFY(count.next());
     QCOMPARE(count.value(0).toInt(), 3);
 }
@@ -441,13 +447,14 @@ void TestCashFlow::managementServicesDetail() {
     const auto rows = ManagementServicesDetail::rows(report, CashFlowDetails(report).managementServices());
     QStringList lines;
     for (const ManagementServicesDetail::Row& row : rows)
-        lines << QStringList{row.date, row.description, row.fee, row.quantity, row.months, row.amount}.join(u'|');
-    QCOMPARE(lines, (QStringList{QStringLiteral("March|Per Property|$25.00|1|1|$25.00"),
-                                 QStringLiteral("March|Per Bedroom|$5.00|2|1|$10.00"),
-                                 QStringLiteral("March|Rent Collected|5.00%|$700.00|NA|$35.00"),
-                                 QStringLiteral("March|Other Amounts Collected|0.00%|$30.00|NA|$0.00"),
-                                 QStringLiteral("|||||"),
-                                 QStringLiteral("3/9/2005|Work|$15.00|1|NA|$15.00")}));
+        lines << QStringList{row.date, row.description, row.fee, row.quantity, row.months, row.amount}.join(
+            u'|');
+    QCOMPARE(lines,
+             (QStringList{QStringLiteral("March|Per Property|$25.00|1|1|$25.00"),
+                          QStringLiteral("March|Per Bedroom|$5.00|2|1|$10.00"),
+                          QStringLiteral("March|Rent Collected|5.00%|$700.00|NA|$35.00"),
+                          QStringLiteral("March|Other Amounts Collected|0.00%|$30.00|NA|$0.00"),
+                          QStringLiteral("|||||"), QStringLiteral("3/9/2005|Work|$15.00|1|NA|$15.00")}));
 }
 
 // The chart's months: March 2005 is the last of twelve and sums like the

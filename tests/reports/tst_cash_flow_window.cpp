@@ -87,7 +87,8 @@ void TestCashFlowWindow::opensOnTheMonthOfTheStart() {
     QCOMPARE(window.ntmskLookBack->numericValue(), 0);
     QCOMPARE(window.ntmskLookForward->numericValue(), 29);
     QCOMPARE(window.lblMonthWindow->text(), QStringLiteral("June  (6/1/2005 - 6/30/2005)"));
-    QCOMPARE(window.grpIncome->title(), QStringLiteral("Income from Aspen Hall for June 2005 (as of 6/15/2005)"));
+    QCOMPARE(window.grpIncome->title(),
+             QStringLiteral("Income from Aspen Hall for June 2005 (as of 6/15/2005)"));
     QVERIFY(!window.tlbtnQIF->toolTip().isEmpty());
 }
 
@@ -123,7 +124,8 @@ void TestCashFlowWindow::filtersAndColumns() {
     QVERIFY(window.cboOwner->isVisibleTo(&window));
     QVERIFY(!window.cboProperty->isVisibleTo(&window));
     QCOMPARE(window.grpFilter->title(), QStringLiteral("Owner"));
-    QCOMPARE(window.grpIncome->title(), QStringLiteral("Income for Bob Landlord for March 2005 (as of 6/15/2005)"));
+    QCOMPARE(window.grpIncome->title(),
+             QStringLiteral("Income for Bob Landlord for March 2005 (as of 6/15/2005)"));
     QCOMPARE(window.ownerLabel(Line::UtilitiesCollected)->text(), QString());
     QCOMPARE(window.ownerLabel(Line::UtilitiesPaid)->text(), QString());
     QCOMPARE(window.ownerLabel(Line::RentCollected)->text(), QStringLiteral("$700.00"));
@@ -146,19 +148,21 @@ void TestCashFlowWindow::everyDetailWindow_data() {
     // Received: Carl, Dana twice; remitted: Carl, Dana (March) and Dana (February).
     QTest::newRow("rent") << int(Line::RentCollected) << "Expected, Adjustments, Rent, & Utilities Detail"
                           << QList<int>{3, 3} << true;
-    QTest::newRow("other receipts") << int(Line::OtherReceipts) << "Other Receipts Detail" << QList<int>{2} << true;
+    QTest::newRow("other receipts") << int(Line::OtherReceipts) << "Other Receipts Detail" << QList<int>{2}
+                                    << true;
     QTest::newRow("deposits") << int(Line::DepositsReceived) << "Deposits Received Detail" << QList<int>{1}
                               << true;
     // Monthly, per unit, rent and other collected, the empty row.
-    QTest::newRow("management") << int(Line::ManagementServices) << "Management Services Detail" << QList<int>{5}
-                                << false;
+    QTest::newRow("management") << int(Line::ManagementServices) << "Management Services Detail"
+                                << QList<int>{5} << false;
     QTest::newRow("utilities paid") << int(Line::UtilitiesPaid) << "Utilities Paid Detail" << QList<int>{1}
                                     << false;
     QTest::newRow("expenses") << int(Line::PropertyExpenses) << "Property Expenses Detail" << QList<int>{1}
                               << false;
-    QTest::newRow("refunds") << int(Line::DepositsRefunded) << "Deposits Refunded Detail" << QList<int>{0} << true;
-    QTest::newRow("income") << int(Line::MiscellaneousIncome) << "Miscellaneous Income Detail" << QList<int>{1}
-                            << false;
+    QTest::newRow("refunds") << int(Line::DepositsRefunded) << "Deposits Refunded Detail" << QList<int>{0}
+                             << true;
+    QTest::newRow("income") << int(Line::MiscellaneousIncome) << "Miscellaneous Income Detail"
+                            << QList<int>{1} << false;
 }
 
 void TestCashFlowWindow::everyDetailWindow() {
@@ -228,7 +232,8 @@ void TestCashFlowWindow::exportWritesTheOwnersReport() {
     chooseMarch(window);
     window.tlbtnExport->click();
     QCOMPARE(m_env->platform.launches.size(), 1);
-    const QString path = programSettings().ReportDirectory + QStringLiteral("Income Report for Aspen Hall March 2005.rtf");
+    const QString path =
+        programSettings().ReportDirectory + QStringLiteral("Income Report for Aspen Hall March 2005.rtf");
     QCOMPARE(m_env->platform.launches.first().argument, QLatin1Char('"') + path + QLatin1Char('"'));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -237,8 +242,8 @@ void TestCashFlowWindow::exportWritesTheOwnersReport() {
 }
 
 void TestCashFlowWindow::exportWithoutOwnerWarnsOnce() {
-    Sql::exec(Connections::main(), QStringLiteral("UPDATE Building SET LandlordID = 999 WHERE BuildingID = ?"),
-              {m_books.aspen});
+    Sql::exec(Connections::main(),
+              QStringLiteral("UPDATE Building SET LandlordID = 999 WHERE BuildingID = ?"), {m_books.aspen});
     programSettings().RTFEditor = QStringLiteral("/usr/bin/lowriter");
     TfrmCashFlow window(*m_env->data(), [] {});
     chooseMarch(window);

@@ -37,7 +37,8 @@ private:
 namespace {
 
 const ReportValues::ManagerBlock Manager{QStringLiteral("Hill Management"), QStringLiteral("555-0100"),
-                                         QStringLiteral("1 Main St"), QStringLiteral("Springfield, IL 62701")};
+                                         QStringLiteral("1 Main St"),
+                                         QStringLiteral("Springfield, IL 62701")};
 
 QString build(const CashFlowReport& report, const QString& listed = QStringLiteral("Aspen Hall")) {
     QBuffer buffer;
@@ -48,7 +49,8 @@ QString build(const CashFlowReport& report, const QString& listed = QStringLiter
 
 // The titles of the detail sections, in order.
 QStringList sectionTitles(const QString& rtf) {
-    static const QRegularExpression title(QStringLiteral("\\\\keepn\\\\sb360\\\\sa120\\\\f0\\\\fs24\\\\b\\\\cf1 ([^\\\\]+)\\\\par"));
+    static const QRegularExpression title(
+        QStringLiteral("\\\\keepn\\\\sb360\\\\sa120\\\\f0\\\\fs24\\\\b\\\\cf1 ([^\\\\]+)\\\\par"));
     QStringList titles;
     for (const QRegularExpressionMatch& match : title.globalMatch(rtf))
         titles << match.captured(1);
@@ -66,11 +68,12 @@ QStringList summaryItems(const QString& rtf) {
 
 void setAgreement(qint64 ownerId, bool retainsAll) {
     const int flag = retainsAll ? 1 : 0;
-    Sql::exec(Connections::main(),
-              QStringLiteral("UPDATE Landlord SET ManagerRetainsRent = ?, ManagerRetainsUtilities = ?, "
-                             "ManagerRetainsDeposits = ?, ManagerRetainsFees = ?, ManagerRetainsExpenses = ?, "
-                             "ManagerRetainsManagementFees = ? WHERE LandlordID = ?"),
-              {flag, flag, flag, flag, flag, flag, ownerId});
+    Sql::exec(
+        Connections::main(),
+        QStringLiteral("UPDATE Landlord SET ManagerRetainsRent = ?, ManagerRetainsUtilities = ?, "
+                       "ManagerRetainsDeposits = ?, ManagerRetainsFees = ?, ManagerRetainsExpenses = ?, "
+                       "ManagerRetainsManagementFees = ? WHERE LandlordID = ?"),
+        {flag, flag, flag, flag, flag, flag, ownerId});
 }
 
 CashFlowReport march(Filter filter, qint64 id) {
@@ -96,21 +99,35 @@ void TestOwnerIncomeReport::sectionsFollowTheAgreement_data() {
 
     QTest::newRow("nothing retained")
         << false << true
-        << QStringList{"Rent",           "Utilities Collected", "Other Receipts",   "Deposits Received",
-                       "Miscellaneous Income", "Management Services", "Utilities Paid", "Property Expenses",
+        << QStringList{"Rent",
+                       "Utilities Collected",
+                       "Other Receipts",
+                       "Deposits Received",
+                       "Miscellaneous Income",
+                       "Management Services",
+                       "Utilities Paid",
+                       "Property Expenses",
                        "Deposits Refunded"}
-        << QStringList{"Total Expected Rent", "Adjustments", "Rent Collected",       "Utilities Collected", "Other Receipts",    "Withheld from Deposits",
-                       "Deposits Received",    "Miscellaneous Income", "Management Services", "Utilities Paid",
-                       "Property Expenses",    "Deposits Refunded"};
-    QTest::newRow("everything retained") << true << true << QStringList{"Miscellaneous Income"}
-                                         << QStringList{"Total Expected Rent", "Adjustments", "Miscellaneous Income"};
+        << QStringList{"Total Expected Rent", "Adjustments",          "Rent Collected",
+                       "Utilities Collected", "Other Receipts",       "Withheld from Deposits",
+                       "Deposits Received",   "Miscellaneous Income", "Management Services",
+                       "Utilities Paid",      "Property Expenses",    "Deposits Refunded"};
+    QTest::newRow("everything retained")
+        << true << true << QStringList{"Miscellaneous Income"}
+        << QStringList{"Total Expected Rent", "Adjustments", "Miscellaneous Income"};
     QTest::newRow("no utilities collected")
-        << false << false
-        << QStringList{"Rent",           "Other Receipts", "Deposits Received", "Miscellaneous Income",
-                       "Management Services", "Utilities Paid", "Property Expenses", "Deposits Refunded"}
-        << QStringList{"Total Expected Rent", "Adjustments", "Rent Collected",    "Other Receipts",       "Withheld from Deposits", "Deposits Received",
-                       "Miscellaneous Income", "Management Services", "Utilities Paid",      "Property Expenses",
-                       "Deposits Refunded"};
+        << false << false << QStringList{"Rent",
+                                         "Other Receipts",
+                                         "Deposits Received",
+                                         "Miscellaneous Income",
+                                         "Management Services",
+                                         "Utilities Paid",
+                                         "Property Expenses",
+                                         "Deposits Refunded"}
+        << QStringList{
+               "Total Expected Rent",    "Adjustments",       "Rent Collected",       "Other Receipts",
+               "Withheld from Deposits", "Deposits Received", "Miscellaneous Income", "Management Services",
+               "Utilities Paid",         "Property Expenses", "Deposits Refunded"};
 }
 
 void TestOwnerIncomeReport::sectionsFollowTheAgreement() {
@@ -130,7 +147,8 @@ void TestOwnerIncomeReport::sectionsFollowTheAgreement() {
 
 void TestOwnerIncomeReport::potentialIncomeOnlyWhenShown() {
     const TwoOwners books = seedTwoOwners();
-    QVERIFY(!build(march(Filter::ByProperty, books.aspen)).contains(QLatin1String("Potential Rental Income")));
+    QVERIFY(
+        !build(march(Filter::ByProperty, books.aspen)).contains(QLatin1String("Potential Rental Income")));
     programSettings().ShowPotentialIncome = true;
     const QString rtf = build(march(Filter::ByProperty, books.aspen));
     QVERIFY(rtf.contains(QLatin1String("Potential Rental Income")));
@@ -154,8 +172,9 @@ void TestOwnerIncomeReport::ownerLookupMessages() {
     const CashFlowReport report = march(Filter::ByProperty, orphan);
     const OwnerIncomeReport::LookupMessage missingOwner = OwnerIncomeReport::lookupMessage(report.scope());
     QCOMPARE(missingOwner.icon, Platform::Icon::Warning);
-    QCOMPARE(missingOwner.text, QStringLiteral("This property does not have an owner assigned. (Owner ID#999 not "
-                                               "found.)\r\rOwner information will not be included in this report."));
+    QCOMPARE(missingOwner.text,
+             QStringLiteral("This property does not have an owner assigned. (Owner ID#999 not "
+                            "found.)\r\rOwner information will not be included in this report."));
     QVERIFY(!build(report, QStringLiteral("Cedar Row")).contains(QLatin1String("12 Elm Street")));
 
     const qint64 empty = addBuilding(QStringLiteral("Dune House"), books.ann);
@@ -170,7 +189,8 @@ void TestOwnerIncomeReport::ownerLookupMessages() {
 
 void TestOwnerIncomeReport::documentName() {
     const TwoOwners books = seedTwoOwners();
-    const OwnerIncomeReport report(march(Filter::ByOwner, books.bob), QStringLiteral("Bob Landlord"), Manager);
+    const OwnerIncomeReport report(march(Filter::ByOwner, books.bob), QStringLiteral("Bob Landlord"),
+                                   Manager);
     QCOMPARE(report.documentName(), QStringLiteral("Income Report for Bob Landlord March 2005"));
     QCOMPARE(report.document().kind, ReportDocument::Kind::RtfReport);
 }
@@ -185,19 +205,22 @@ void TestOwnerIncomeReport::opensInLibreOffice() {
     buffer.open(QIODevice::WriteOnly);
     OwnerIncomeReport(report, QStringLiteral("Bob Landlord"), Manager).write(buffer);
     QString error;
-    const QStringList texts = LibreOfficeText::documentsToText(QList<QByteArray>{buffer.data()}, QStringLiteral("rtf"),
-                                                               &error);
+    const QStringList texts =
+        LibreOfficeText::documentsToText(QList<QByteArray>{buffer.data()}, QStringLiteral("rtf"), &error);
     QVERIFY2(!texts.value(0).isNull(), qPrintable(error));
     const QString text = texts.first();
     int at = 0;
     for (const QString& part :
-         {QStringLiteral("Bob Landlord"), QStringLiteral("12 Elm Street"), QStringLiteral("Springfield, IL 62701"),
-          QStringLiteral("Owner Income Report"), QStringLiteral("March 2005"), QStringLiteral("Total Inflows"),
-          QStringLiteral("$950.00"), QStringLiteral("Total Outflows"), QStringLiteral("$485.00"),
-          QStringLiteral("Net Cash Flow"), QStringLiteral("$465.00"), QStringLiteral("Eve Egan"),
-          QStringLiteral("Deposits Refunded"), QStringLiteral("Frank Fox")}) {
+         {QStringLiteral("Bob Landlord"), QStringLiteral("12 Elm Street"),
+          QStringLiteral("Springfield, IL 62701"), QStringLiteral("Owner Income Report"),
+          QStringLiteral("March 2005"), QStringLiteral("Total Inflows"), QStringLiteral("$950.00"),
+          QStringLiteral("Total Outflows"), QStringLiteral("$485.00"), QStringLiteral("Net Cash Flow"),
+          QStringLiteral("$465.00"), QStringLiteral("Eve Egan"), QStringLiteral("Deposits Refunded"),
+          QStringLiteral("Frank Fox")}) {
         const int found = int(text.indexOf(part, at));
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" missing after position %2 in:\n%3").arg(part).arg(at).arg(text)));
+        QVERIFY2(found >= 0,
+                 qPrintable(
+                     QStringLiteral("\"%1\" missing after position %2 in:\n%3").arg(part).arg(at).arg(text)));
         at = found + int(part.size());
     }
 }
