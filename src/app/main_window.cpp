@@ -175,8 +175,8 @@ void TfrmMain::buildPages() {
 // Each command of this window is connected to its handler here, which enables
 // it; the subsystems connect theirs in main_window_subsystems.cpp. Commands
 // whose windows come with later parts of the program stay disabled: N7,
-// RestoreBackup1, DatabaseUtilities1, IncomeExpenses1, BatchEntries1,
-// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2 and HOA1.
+// RestoreBackup1, DatabaseUtilities1, BatchEntries1, RentDue1,
+// AccountStatus1, IncomeStatement2 and HOA1.
 void TfrmMain::connectCommands() {
     MainCommands& c = *m_commands;
     auto hook = [this](QAction* action, auto handler) {

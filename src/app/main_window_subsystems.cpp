@@ -17,11 +17,13 @@
 #include "data/data_module.h"
 #include "data/maintenance_commands_ui.h"
 #include "data/tenant_datasets.h"
+#include "ledger/ledger_commands_ui.h"
 #include "people/people_commands_ui.h"
 #include "people/tenant_page.h"
 #include "platform/platform.h"
 #include "property/property_report_commands_ui.h"
 #include "property/unit_window.h"
+#include "reports/cash_flow_commands_ui.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -36,6 +38,8 @@ void TfrmMain::connectSubsystems() {
     registerMaintenanceCommands(*m_context);
     registerOccupancyCommands(*m_context);
     registerPropertyReportCommands(*m_context);
+    registerLedgerCommands(*m_context);
+    registerCashFlowCommands(*m_context);
 
     m_commands->bind(m_commandRegistry);
     auto trigger = [this](const QString& name) { return [this, name] { m_commandRegistry.trigger(name); }; };

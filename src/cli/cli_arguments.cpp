@@ -35,6 +35,16 @@ const QList<CommandShape>& commands() {
         {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
         {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
         {"contracts-for-sale", {}, {}},
+        {"cash-flow",
+         {QStringLiteral("month"), QStringLiteral("year")},
+         {},
+         {QStringLiteral("property"), QStringLiteral("owner"), QStringLiteral("look-back"),
+          QStringLiteral("look-forward")}},
+        {"owner-income-report",
+         {QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("to")},
+         {},
+         {QStringLiteral("property"), QStringLiteral("owner"), QStringLiteral("look-back"),
+          QStringLiteral("look-forward")}},
     };
     return list;
 }
@@ -199,6 +209,17 @@ QString CliArguments::usage() {
         "      until when (null: undetermined, indefinite).\n"
         "  contracts-for-sale\n"
         "      The contracts offered for sale that run today.\n"
+        "  cash-flow --month M --year Y [--property ID | --owner ID] [--look-back N]\n"
+        "      [--look-forward N]\n"
+        "      The cash flow of the month for the property, the owner's properties or all\n"
+        "      properties: every line of the \"Total\" and the \"Remitted to Owner\" column\n"
+        "      under the owner's management agreement, and the management fees with what\n"
+        "      they are counted on. The window runs from N days before the first of the\n"
+        "      month (0 by default) to N days after it (to the month's last day by default).\n"
+        "  owner-income-report --month M --year Y [--property ID | --owner ID] --to FILE\n"
+        "      [--look-back N] [--look-forward N]\n"
+        "      Writes the owner's income report of that cash flow to FILE (an RTF document;\n"
+        "      an existing FILE is replaced) and prints its owner and net.\n"
         "  backup --to FILE [--replace]\n"
         "      Writes FILE: a copy of the main database with every committed row, taken\n"
         "      safely while Marvane runs. An existing FILE is replaced only with\n"

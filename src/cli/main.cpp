@@ -3,6 +3,7 @@
 // rent payments, for scripts.
 
 #include "account_commands.h"
+#include "cash_flow_commands.h"
 #include "cli_arguments.h"
 #include "maintenance_cli_commands.h"
 #include "occupancy_commands.h"
@@ -14,6 +15,7 @@
 #include "data/program_settings.h"
 #include "data/settings_store.h"
 #include "platform/headless_platform.h"
+#include "reports/report_error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,7 +48,8 @@ void openMainDatabase(bool writable) {
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
-        if (arguments.command == QLatin1String("rent-due-cache"))
+        if (arguments.command == QLatin1String("rent-due-cache") ||
+            CashFlowCommands::needsCache(arguments.command))
             Connections::openCacheDatabase();
         QString problem;
         QString output;
@@ -56,6 +59,8 @@ int runCommand(const CliArguments& arguments) {
             output = OccupancyCommands::run(arguments).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
+        else if (CashFlowCommands::handles(arguments.command))
+            output = CashFlowCommands::run(arguments).toText();
         else
             output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());
@@ -69,6 +74,8 @@ int runCommand(const CliArguments& arguments) {
         printError(error.message());
     } catch (const MoneyOverflow& overflow) {
         printError(overflow.message());
+    } catch (const ReportError& error) {
+        printError(error.message());
     }
     return Failed;
 }

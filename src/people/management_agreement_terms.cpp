@@ -1,8 +1,11 @@
 #include "people/management_agreement_terms.h"
 
+#include "data/dataset.h"
 #include "data/program_settings.h"
 #include "data/table_cursor.h"
 #include "people/management_agreement_seasons.h"
+
+#include <QSqlRecord>
 
 const std::array<QString, ManagementAgreementTerms::ItemCount> ManagementAgreementTerms::ItemCaptions = {
     QStringLiteral("Rent"),     QStringLiteral("Utilities"),       QStringLiteral("Other Receipts"),
@@ -23,20 +26,26 @@ const QString FeePerOtherField = QStringLiteral("FeePerOther");
 } // namespace
 
 ManagementAgreementTerms ManagementAgreementTerms::ofCurrentOwner(const Dataset& owners) {
+    return ofOwnerRecord(owners.isEmpty() ? QSqlRecord() : owners.record(owners.currentRow()));
+}
+
+ManagementAgreementTerms ManagementAgreementTerms::ofOwnerRecord(const QSqlRecord& owner) {
     ManagementAgreementTerms terms;
-    const bool hasOwner = !owners.isEmpty();
+    const bool hasOwner = !owner.isEmpty();
     terms.ssBeginMonth = ManagementAgreementSeasons::effectiveMonth(
-        hasOwner ? owners.integer(QStringLiteral("SSBeginMonth")) : 0, programSettings().DefaultSSBeginMonth);
+        hasOwner ? owner.value(QStringLiteral("SSBeginMonth")).toInt() : 0,
+        programSettings().DefaultSSBeginMonth);
     terms.fwBeginMonth = ManagementAgreementSeasons::effectiveMonth(
-        hasOwner ? owners.integer(QStringLiteral("FWBeginMonth")) : 0, programSettings().DefaultFWBeginMonth);
+        hasOwner ? owner.value(QStringLiteral("FWBeginMonth")).toInt() : 0,
+        programSettings().DefaultFWBeginMonth);
     if (!hasOwner)
         return terms;
     for (int item = 0; item < ItemCount; ++item)
-        terms.retainedByManager[item] = owners.flag(RetainsFields[item]);
+        terms.retainedByManager[item] = owner.value(RetainsFields[item]).toInt() != 0;
     for (int fee = 0; fee < FeeCount; ++fee)
-        terms.fees[fee] = owners.money(FeeFields[fee]);
-    terms.feePerRentPercent = percentOf(owners.value(FeePerRentField).toDouble());
-    terms.feePerOtherPercent = percentOf(owners.value(FeePerOtherField).toDouble());
+        terms.fees[fee] = Money::fromDb(owner.value(FeeFields[fee]));
+    terms.feePerRentPercent = percentOf(owner.value(FeePerRentField).toDouble());
+    terms.feePerOtherPercent = percentOf(owner.value(FeePerOtherField).toDouble());
     return terms;
 }
 

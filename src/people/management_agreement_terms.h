@@ -8,6 +8,7 @@
 #include <array>
 
 class Dataset;
+class QSqlRecord;
 class TableCursor;
 
 // The terms of a management agreement as the owner's Landlord row holds
@@ -36,6 +37,8 @@ struct ManagementAgreementTerms {
     // already replaced by the program defaults where the row holds 0. An
     // empty dataset gives the defaults and no fees.
     static ManagementAgreementTerms ofCurrentOwner(const Dataset& owners);
+    // The same from an owner's Landlord row; an empty record gives the defaults.
+    static ManagementAgreementTerms ofOwnerRecord(const QSqlRecord& owner);
     // Writes the flags, the fees and the rates (not the months) into the
     // cursor's buffer; the caller posts.
     void writeFlagsAndFees(TableCursor& owners) const;

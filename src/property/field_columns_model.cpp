@@ -69,6 +69,9 @@ QVariant FieldColumnsModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
         return source.data(role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+    // Amounts line up on the right, as on every page.
+    if (role == Qt::TextAlignmentRole && m_dataset->display(sourceColumn) == Dataset::Display::Currency)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
 }
 

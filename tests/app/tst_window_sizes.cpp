@@ -24,8 +24,11 @@
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
+#include "data/table_cursor.h"
 #include "data/tenant_datasets.h"
 #include "dbconfig/database_connections_window.h"
+#include "ledger/ledger_entry_dialog.h"
+#include "ledger/property_expenses_window.h"
 #include "people/edit_note_dialog.h"
 #include "people/landlord_window.h"
 #include "people/management_agreement_window.h"
@@ -43,7 +46,10 @@
 #include "property/unit_window.h"
 #include "property/vacancy_window.h"
 #include "qif/qif_categories_window.h"
+#include "reports/cash_flow_detail_dialog.h"
+#include "reports/cash_flow_window.h"
 #include "reports/file_exists_dialog.h"
+#include "reports/potential_income_dialog.h"
 #include "support/running_program.h"
 #include "support/test_environment.h"
 
@@ -395,6 +401,51 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Vacancy progress",
         [](Program& p) { return std::make_unique<TfrmGenerateVacancyReport>(p.data(), p.main()); });
     add("Contracts for sale", [](Program& p) { return std::make_unique<TfrmForSale>(p.main()); });
+    add("Property expenses",
+        [](Program& p) { return std::make_unique<TfrmPropertyExpenses>(p.data(), p.main()); });
+    add("Expense", [](Program& p) {
+        auto* expenses = new TableCursor(Connections::MainConnection, QStringLiteral("Expense"),
+                                         QStringLiteral("ExpenseID"), p.main());
+        expenses->open();
+        expenses->append();
+        PropertyLedger::Entry entry;
+        entry.date = QDate(2005, 6, 15);
+        entry.categoryId = 5;
+        return std::make_unique<TfrmLedgerEntry>(PropertyLedger(PropertyLedger::Kind::Expense), *expenses, 1,
+                                                 entry, p.main());
+    });
+    add("Cash flows", [](Program& p) {
+        return std::make_unique<TfrmCashFlow>(
+            p.data(), [] {}, p.main());
+    });
+    add("Rent cash flow detail", [](Program& p) {
+        const QStringList columns = {QStringLiteral("Tenant Name"), QStringLiteral("Unit"),
+                                     QStringLiteral("Date"),        QStringLiteral("Period"),
+                                     QStringLiteral("Expected"),    QStringLiteral("Adjustments"),
+                                     QStringLiteral("Rent Paid"),   QStringLiteral("Utils Pd"),
+                                     QStringLiteral("Chk #"),       QStringLiteral("Comments")};
+        const QStringList row = {QStringLiteral("Ann Archer"), QStringLiteral("1A"),
+                                 QStringLiteral("12/28/2005"), QStringLiteral("Dec-2005"),
+                                 QStringLiteral("$1,500.00"),  QStringLiteral("($1,500.00)"),
+                                 QStringLiteral("$1,500.00"),  QStringLiteral("$150.00"),
+                                 QStringLiteral("Check"),      QString()};
+        return std::make_unique<CashFlowDetailDialog>(
+            QStringLiteral("frmRentCashFlowDetail"),
+            QStringLiteral("Expected, Adjustments, Rent, & Utilities Detail"),
+            QList<CashFlowDetailDialog::Page>{
+                {QStringLiteral("Total"), QStringLiteral("grdReceived"), columns, {row}, {4}},
+                {QStringLiteral("Remitted to Owner"), QStringLiteral("grdRemitted"), columns, {row}, {4}}},
+            true, p.main());
+    });
+    add("Potential income", [](Program& p) {
+        const CashFlowReport report = CashFlowReport::compute(
+            CashFlowSelection::ofMonth(CashFlowSelection::Filter::AllProperties, 0, 6, 2005));
+        return std::make_unique<TfrmPotentialIncome>(
+            report.potentialIncome(),
+            TfrmPotentialIncome::Figures{QStringLiteral("$12,345.00"), QStringLiteral("$10,000.00"),
+                                         QStringLiteral("$2,345.00")},
+            [] {}, p.main());
+    });
 }
 
 void TestWindowSizes::dialogFitsTheScreen() {

@@ -11,6 +11,7 @@
 #include "property/vacancy_window.h"
 #include "rental_fixture.h"
 #include "support/test_environment.h"
+#include "support/widget_lookup.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -47,18 +48,6 @@ constexpr int January2005 = June2005 - 5;
 
 int rows(const QString& statement) {
     return ContractFixture::count(statement);
-}
-
-QStringList gridTexts(QAbstractItemView* grid) {
-    QStringList texts;
-    QAbstractItemModel* model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data().toString();
-        texts << cells.join(QLatin1Char('|'));
-    }
-    return texts;
 }
 
 // Runs OpenReport and hands the window it shows to `inside`.

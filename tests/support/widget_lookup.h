@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The child of that type and object name, for tests that reach a window's
 // controls the way a user finds them: by name. A missing child stops the test
@@ -11,4 +13,17 @@ template <class T> T* child(const QObject* parent, const QString& objectName) {
     if (!found)
         qFatal("No %s named \"%s\"", T::staticMetaObject.className(), qPrintable(objectName));
     return found;
+}
+
+// The texts a grid shows, one "cell|cell|..." line per row.
+inline QStringList gridTexts(const QAbstractItemView* grid) {
+    QStringList texts;
+    const QAbstractItemModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        texts << cells.join(QLatin1Char('|'));
+    }
+    return texts;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli_arguments.h"
+#include "json_value.h"
+
+#include <QString>
+
+// The cash flow commands of marvane-cli: cash-flow prints a month's cash flow
+// (every line of both columns, the management fees and what they are counted
+// on) and owner-income-report writes the owner's income report document. They
+// read the open main database with the program's settings and never write it.
+// Raise CliError, DbError or ReportError.
+namespace CashFlowCommands {
+
+bool handles(const QString& command);
+// owner-income-report fills the rent receipt cache: the cache database is opened for it.
+bool needsCache(const QString& command);
+JsonValue run(const CliArguments& arguments);
+
+JsonValue cashFlow(const CliArguments& arguments);
+JsonValue ownerIncomeReport(const CliArguments& arguments);
+
+} // namespace CashFlowCommands
