@@ -554,6 +554,9 @@ void TestWindowSizes::productPageShowsLogosAndNoTenantTextWhole() {
         QVERIFY2(page->rect().contains(place), qPrintable(text->objectName() + " is outside the page"));
     }
     const QStringList cut = cutTexts(main);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
 void TestWindowSizes::contractAssignmentFitsTheScreen_data() {
     QTest::addColumn<int>("table");
     QTest::newRow("rent payments") << int(ContractAssignment::Table::Payment);
