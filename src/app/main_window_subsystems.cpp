@@ -3,6 +3,7 @@
 // menu, the tool bar, the tenant pane and the Tenant page. Also the rentals
 // window, the initial setup and the first-run check.
 #include "accounts/account_commands_ui.h"
+#include "accounts/rent_due_commands_ui.h"
 #include "app/initial_setup_window.h"
 #include "app/main_commands.h"
 #include "app/main_tenant_context.h"
@@ -28,6 +29,7 @@ void TfrmMain::connectSubsystems() {
     registerPeopleCommands(*m_context, *m_tenantPage, *m_notesPage);
     registerContractCommands(*m_context, *m_contractPage);
     registerAccountCommands(*m_context, *m_rentPage, *m_accountPage);
+    registerRentDueCommands(*m_context);
     registerMaintenanceCommands(*m_context);
 
     m_commands->bind(m_commandRegistry);

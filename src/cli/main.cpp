@@ -4,6 +4,7 @@
 
 #include "account_commands.h"
 #include "cli_arguments.h"
+#include "document_commands.h"
 #include "maintenance_cli_commands.h"
 #include "rent_commands.h"
 
@@ -48,7 +49,7 @@ void openCacheDatabase() {
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
-        if (arguments.command == QLatin1String("rent-due-cache"))
+        if (arguments.command == QLatin1String("rent-due-cache") || DocumentCommands::needsCache(arguments.command))
             openCacheDatabase();
         QString problem;
         QString output;
@@ -56,6 +57,8 @@ int runCommand(const CliArguments& arguments) {
             output = MaintenanceCliCommands::run(arguments, &problem).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
+        else if (DocumentCommands::handles(arguments.command))
+            output = DocumentCommands::run(arguments).toText();
         else
             output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());

@@ -5,6 +5,7 @@
 #include "data/data_root.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
+#include "reports/pdf_converter.h"
 #include "reports/report_error.h"
 
 #include <QBuffer>
@@ -70,7 +71,33 @@ QString extensionFor(Kind kind) {
 }
 
 QString filePath(const ReportDocument& document) {
-    return reportDirectory() + document.name + QLatin1Char('.') + extensionFor(document.kind);
+    const QString extension = document.pdf ? QStringLiteral("pdf") : extensionFor(document.kind);
+    return reportDirectory() + document.name + QLatin1Char('.') + extension;
+}
+
+bool wantsPdf(const ReportDocument& document) {
+    return document.isRtf() && !document.pdf && programSettings().DocumentsAsPdf;
+}
+
+ReportDocument asPdf(const ReportDocument& rtfDocument) {
+    ReportDocument pdf = rtfDocument;
+    pdf.pdf = true;
+    pdf.build = [rtfDocument](QIODevice& output) {
+        const QByteArray bytes = PdfConverter::fromRtf(buildToBytes(rtfDocument));
+        if (output.write(bytes) != bytes.size())
+            throw ReportError(output.errorString());
+    };
+    return pdf;
+}
+
+QString pdfNotAvailableMessage() {
+    return QStringLiteral("Marvane makes PDF documents with LibreOffice, which cannot be found on this "
+                          "computer.  Would you like to review your document settings now?");
+}
+
+QString pdfNotRespondingMessage() {
+    return QStringLiteral("Your PDF viewer will not respond.  Would you like to review your document "
+                          "settings now?");
 }
 
 QString namePart(const QString& personName) {

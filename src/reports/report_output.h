@@ -29,8 +29,18 @@ void ensureReportDirectory();
 // "Report Extension" for RTF documents, "Tab Delimited File Extension" for
 // delimited reports.
 QString extensionFor(ReportDocument::Kind kind);
-// Report folder + name + "." + extension.
+// Report folder + name + "." + extension ("pdf" for a document made as PDF).
 QString filePath(const ReportDocument& document);
+
+// An RTF document the user wants as PDF ("Documents As PDF" in the preferences).
+bool wantsPdf(const ReportDocument& document);
+// The same document made as a PDF file: its build writes the RTF document,
+// has LibreOffice convert it and writes the PDF.
+ReportDocument asPdf(const ReportDocument& rtfDocument);
+// The questions when LibreOffice, which makes the PDF files, is missing, and
+// when the PDF viewer does not start.
+QString pdfNotAvailableMessage();
+QString pdfNotRespondingMessage();
 // A person's name made fit for a file name (no \ / : * ? " < > | #).
 QString namePart(const QString& personName);
 // A date in a file name: the short date with every "/" replaced by ".".

@@ -190,9 +190,12 @@ void TestPreferences::optionsShownAndStored() {
     settings.HideNetZeroFees = true;
     settings.ShowPotentialIncome = false;
     settings.RemitRentAsReceived = false;
+    settings.DocumentsAsPdf = false;
 
     f.openFromMenu([&] {
         QVERIFY(f.find<QCheckBox>("chkPromptOnLatePayment")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("chkDocumentsAsPdf")->isChecked());
+        f.find<QCheckBox>("chkDocumentsAsPdf")->click();
         QVERIFY(!f.find<QCheckBox>("chkRoundRent")->isChecked());
         QVERIFY(f.find<QCheckBox>("chkHideNetZeroFees")->isChecked());
         auto* hidePotential = f.find<QCheckBox>("chkHidePotentialIncome");
@@ -214,6 +217,7 @@ void TestPreferences::optionsShownAndStored() {
     QVERIFY(settings.RoundRent);
     QVERIFY(!settings.HideNetZeroFees);
     QVERIFY(settings.RemitRentAsReceived);
+    QVERIFY(settings.DocumentsAsPdf);
 }
 
 void TestPreferences::programAndAdministrativeFields() {

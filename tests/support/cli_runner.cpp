@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-CliRun CliRun::run(const QStringList& arguments) {
+CliRun CliRun::run(const QStringList& arguments, int timeoutMs) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
     CliRun result;
     if (!QFile::exists(program)) {
@@ -14,7 +14,7 @@ CliRun CliRun::run(const QStringList& arguments) {
     }
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         result.err = QStringLiteral("marvane-cli did not finish");
         return result;
     }

@@ -11,7 +11,7 @@ struct CliRun {
     QString out;
     QString err;
 
-    static CliRun run(const QStringList& arguments);
+    static CliRun run(const QStringList& arguments, int timeoutMs = 60000);
     // The output as a JSON object (a warning with the texts when it is not JSON).
     QJsonObject json() const;
 };
