@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   libfinance-qif-perl
+  libqt6sql6-psql
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

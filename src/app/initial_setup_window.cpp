@@ -1,12 +1,12 @@
 #include "app/initial_setup_window.h"
 
-#include "common/widgets/address_block.h"
 #include "common/widgets/db_action.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
 #include "data/sql.h"
 #include "data/transaction.h"
+#include "people/manager_fields_ui.h"
 #include "people/owner_dialog.h"
 #include "platform/platform.h"
 #include "property/dataset_grid_widget.h"
@@ -100,25 +100,11 @@ TfrmInitialSetup::TfrmInitialSetup(TfrmData& data, QWidget* parent) : QDialog(pa
     setFixedSize(560, 460);
 }
 
-QLineEdit* TfrmInitialSetup::addManagerField(const QString& field, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QStringLiteral("txt") + field);
-    m_manager.add(edit, field);
-    return edit;
-}
-
 QWidget* TfrmInitialSetup::buildLandlordPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tsLandlord"));
     auto* form = new QFormLayout;
-    m_firstName = addManagerField(QStringLiteral("FirstName"), page);
-    form->addRow(QStringLiteral("First Name"), m_firstName);
-    form->addRow(QStringLiteral("Middle Name"), addManagerField(QStringLiteral("MiddleName"), page));
-    form->addRow(QStringLiteral("Last Name"), addManagerField(QStringLiteral("LastName"), page));
-    form->addRow(QStringLiteral("Phone Number"), addManagerField(QStringLiteral("PhoneNumber"), page));
-    const AddressBlock address(page, QStringLiteral("Address1"), QStringLiteral("Address2"));
-    address.addRows(form);
-    address.bind(m_manager);
+    m_firstName = ManagerFields::addRows(form, page, m_manager);
     // What is typed goes straight into the manager's row.
     m_manager.onTextEdited(this, [this](const QString& field) { managerFieldEdited(field); });
 
@@ -311,6 +297,9 @@ void TfrmInitialSetup::prepareUnitMenu() {
 // ---- Running it -------------------------------------------------------------
 
 bool TfrmInitialSetup::isSetupNeeded(TfrmData& data) {
+    // The units follow the property cursor.
+    if (!data.tblBuilding->isOpen())
+        data.tblBuilding->open();
     return data.tblUnit->isEmpty();
 }
 
@@ -359,6 +348,7 @@ void TfrmInitialSetup::showEvent(QShowEvent* event) {
 
 void TfrmInitialSetup::FormActivate() {
     DbAction::run([&] {
+        m_data.openRentals();
         m_data.tblBuilding->first();
         loadManagerFields();
         m_propertyName->setText(m_data.tblBuilding->text(QStringLiteral("Name")));

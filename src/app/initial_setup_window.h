@@ -65,7 +65,6 @@ private:
     QWidget* buildUnitPage();
     QWidget* buildFinishPage();
     QLayout* buildButtons();
-    QLineEdit* addManagerField(const QString& field, QWidget* parent);
     void buildUnitMenu();
 
     void FormActivate();

@@ -176,8 +176,7 @@ void TfrmMain::buildPages() {
 // it; the subsystems connect theirs in main_window_subsystems.cpp. Commands
 // whose windows come with later parts of the program stay disabled: N7,
 // RestoreBackup1, DatabaseUtilities1, IncomeExpenses1, BatchEntries1,
-// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2, Occupancy1,
-// VacancyData1, ContractsForSale1 and HOA1.
+// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2 and HOA1.
 void TfrmMain::connectCommands() {
     MainCommands& c = *m_commands;
     auto hook = [this](QAction* action, auto handler) {
@@ -285,6 +284,8 @@ void TfrmMain::fillRentMonthList() {
 void TfrmMain::readSettings() {
     QString why;
     const bool readAll = SettingsStore::load(programSettings(), screenSize().width(), &why);
+    if (!readAll)
+        platform().showWarning(why);
     m_fileVersion = MainOperations::FileVersion();
     m_editionCode = programSettings().VersionCode;
     applySettings(readAll);
@@ -347,14 +348,10 @@ void TfrmMain::placeWindow() {
         setWindowState(Qt::WindowMaximized);
         return;
     }
-    const QSize screen = screenSize();
-    const int width = settings.WindowWidth;
-    const int height = settings.WindowHeight;
-    const int left = settings.WindowLeft == -1 ? centred(screen.width(), width) : settings.WindowLeft;
-    const int top = settings.WindowTop == -1 ? centred(screen.height(), height) : settings.WindowTop;
+    const QRect geometry = settings.windowGeometry(screenSize());
     setWindowState(Qt::WindowNoState);
-    move(left, top);
-    resize(width, height);
+    move(geometry.topLeft());
+    resize(geometry.size());
 }
 
 void TfrmMain::applyEdition() {

@@ -5,6 +5,7 @@
 #include "app/splash_window.h"
 #include "data/data_module.h"
 #include "data/db_error.h"
+#include "data/missing_database.h"
 #include "property/unit_window.h"
 
 #include <QApplication>
@@ -16,6 +17,13 @@ Startup::~Startup() {
 }
 
 bool Startup::run(QString* error) {
+    // A database the connections file names but that is not there is never
+    // created without asking.
+    if (!MissingDatabase::resolveAll()) {
+        if (error)
+            error->clear();
+        return false;
+    }
     auto splash = std::make_unique<TfrmSplash>();
     splash->show();
     splash->repaint();

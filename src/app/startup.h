@@ -24,6 +24,8 @@ public:
     // Shows the splash, creates the four objects stepping its bar (10, 28, 46,
     // 64, 82, 100) and closes it. False with the database engine's message when
     // a database cannot be opened; nothing is then kept and no setting written.
+    // False with an empty message when the user chose to close Marvane rather
+    // than locate or create a database that the connections file names.
     bool run(QString* error);
 
     TfrmMain* mainWindow() const { return m_main.get(); }

@@ -32,6 +32,9 @@ const QList<CommandShape>& commands() {
          true},
         {"backup", {QStringLiteral("to")}, {QStringLiteral("replace")}},
         {"check", {}, {}},
+        {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
+        {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
+        {"contracts-for-sale", {}, {}},
         {"document receipt", {QStringLiteral("payment"), QStringLiteral("out")}, {QStringLiteral("pdf")}},
         {"document statement",
          {QStringLiteral("tenant"), QStringLiteral("out")},
@@ -53,6 +56,16 @@ const QList<CommandShape>& commands() {
 bool isKnownFlag(const QString& name) {
     for (const CommandShape& shape : commands())
         if (shape.flags.contains(name))
+            return true;
+    return false;
+}
+
+// The options that take a value: the global ones and those of any command.
+bool isKnownValueOption(const QString& name) {
+    if (name == QLatin1String("data-dir") || name == QLatin1String("today"))
+        return true;
+    for (const CommandShape& shape : commands())
+        if (shape.required.contains(name) || shape.optional.contains(name))
             return true;
     return false;
 }
@@ -128,10 +141,14 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         const bool isFlag = isKnownFlag(bare);
         QString name;
         QString value;
-        if (!takeOption(arguments, &i, &name, &value, !isFlag)) {
+        if (!isFlag && !isKnownValueOption(bare)) {
+            parsed.error = QStringLiteral("unknown option --%1").arg(bare);
+        } else if (!takeOption(arguments, &i, &name, &value, !isFlag)) {
             parsed.error = QStringLiteral("--%1 needs a value").arg(name);
         } else if (name == QLatin1String("data-dir")) {
             parsed.dataDir = value;
+            if (value.isEmpty())
+                parsed.error = QStringLiteral("--data-dir needs a folder");
         } else if (name == QLatin1String("today")) {
             parsed.today = QDate::fromString(value, Qt::ISODate);
             if (!parsed.today.isValid())
@@ -190,6 +207,18 @@ QString CliArguments::usage() {
         "      waive: don't). A question without its answer is an error and nothing is\n"
         "      written; answers to questions that are not asked are ignored. The payment\n"
         "      and its account entries are written in one transaction and printed.\n"
+        "  occupancy --unit ID [--date YYYY-MM-DD]\n"
+        "      Beds, occupied beds, vacant beds and the occupancy rate (null without\n"
+        "      beds) of the unit and its property today, the unit's occupants on the\n"
+        "      rent begin day of the current month and the eleven after it, and the\n"
+        "      tenants living in the unit on the date (today by default).\n"
+        "  vacancy --year Y [--property ID]\n"
+        "      For each month of the year, the vacant beds of the active properties (or\n"
+        "      the one property) on the month's rent begin day, the units with vacant\n"
+        "      beds, and each vacant bed with its rents, since when it is vacant and\n"
+        "      until when (null: undetermined, indefinite).\n"
+        "  contracts-for-sale\n"
+        "      The contracts offered for sale that run today.\n"
         "  backup --to FILE [--replace]\n"
         "      Writes FILE: a copy of the main database with every committed row, taken\n"
         "      safely while Marvane runs. An existing FILE is replaced only with\n"

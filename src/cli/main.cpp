@@ -6,6 +6,7 @@
 #include "cli_arguments.h"
 #include "document_commands.h"
 #include "maintenance_cli_commands.h"
+#include "occupancy_commands.h"
 #include "rent_commands.h"
 
 #include "data/connections.h"
@@ -13,7 +14,6 @@
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/settings_store.h"
-#include "data/sql.h"
 #include "platform/headless_platform.h"
 
 #include <QCoreApplication>
@@ -31,30 +31,30 @@ void printError(const QString& message) {
 }
 
 // Opens the main database named by the connections file; a missing file is
-// refused rather than created, and only a command that writes can write.
+// refused rather than created. Only a command that writes opens it for writing;
+// the others read it without changing anything in it.
 void openMainDatabase(bool writable) {
     const QString path = Connections::GetDBName(Connections::MainAlias);
+    if (!writable) {
+        Connections::openDatabaseForReading(Schema::DatabaseKind::Main, Connections::MainConnection, path);
+        return;
+    }
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
     Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
-    if (!writable)
-        Sql::exec(Connections::main(), QStringLiteral("PRAGMA query_only = ON"));
-}
-
-void openCacheDatabase() {
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
-                              Connections::cacheFile());
 }
 
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
         if (arguments.command == QLatin1String("rent-due-cache") || DocumentCommands::needsCache(arguments.command))
-            openCacheDatabase();
+            Connections::openCacheDatabase();
         QString problem;
         QString output;
         if (MaintenanceCliCommands::handles(arguments.command))
             output = MaintenanceCliCommands::run(arguments, &problem).toText();
+        else if (OccupancyCommands::handles(arguments.command))
+            output = OccupancyCommands::run(arguments).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
         else if (DocumentCommands::handles(arguments.command))
@@ -70,6 +70,8 @@ int runCommand(const CliArguments& arguments) {
         printError(error.message());
     } catch (const DbError& error) {
         printError(error.message());
+    } catch (const MoneyOverflow& overflow) {
+        printError(overflow.message());
     }
     return Failed;
 }

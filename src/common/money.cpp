@@ -3,6 +3,13 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
+
+MoneyOverflow::MoneyOverflow() : std::overflow_error("amount too large") {}
+
+QString MoneyOverflow::message() const {
+    return QStringLiteral("The amount is too large to be kept: amounts stay below 100,000,000,000,000.");
+}
 
 namespace {
 
@@ -39,6 +46,8 @@ qint64 Money::roundQuotient(__int128 numerator, __int128 denominator) {
         if (twice > denominator || (twice == denominator && quotient % 2 != 0))
             quotient += direction;
     }
+    if (quotient > std::numeric_limits<qint64>::max() || quotient < std::numeric_limits<qint64>::min())
+        throw MoneyOverflow();
     return qint64(quotient);
 }
 
@@ -51,7 +60,10 @@ Money Money::multipliedByRatio(qint64 numerator, qint64 denominator) const {
 Money Money::cutRatio(qint64 numerator, qint64 denominator) const {
     if (denominator == 0)
         return Money();
-    return Money(qint64((__int128(m_raw) * numerator) / denominator));
+    const __int128 quotient = (__int128(m_raw) * numerator) / denominator;
+    if (quotient > std::numeric_limits<qint64>::max() || quotient < std::numeric_limits<qint64>::min())
+        throw MoneyOverflow();
+    return Money(qint64(quotient));
 }
 
 Money Money::multipliedBy(double factor) const {
@@ -67,6 +79,8 @@ Money Money::multipliedBy(double factor) const {
     } else if (fraction > 0.5L) {
         whole += 1;
     }
+    if (!(std::fabs(whole) < 9.2e18L))
+        throw MoneyOverflow();
     return Money(static_cast<qint64>(whole));
 }
 
@@ -83,7 +97,7 @@ std::optional<Money> Money::fromDecimalString(const QString& text) {
     QString fraction = match.captured(3);
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
-    if (whole.size() > 14)
+    if (whole.size() > MaxWholeDigits)
         return std::nullopt;
     __int128 numerator = whole.isEmpty() ? 0 : whole.toLongLong();
     __int128 denominator = 1;

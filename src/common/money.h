@@ -7,6 +7,15 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+
+// Raised when a sum, difference or product of amounts goes beyond what Money
+// holds: the result is refused rather than wrapped round to a wrong amount.
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow();
+    QString message() const;
+};
 
 // An amount of money as a whole count of ten-thousandths, the way the database
 // stores it. Sums are exact; products round half to even to 0.0001 in one place
@@ -14,6 +23,9 @@
 class Money {
 public:
     static constexpr qint64 Scale = 10000;
+    // The most whole units an amount may have when it is entered or read:
+    // 99,999,999,999,999.9999 (sums of such amounts still fit).
+    static constexpr int MaxWholeDigits = 14;
 
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 tenThousandths) { return Money(tenThousandths); }
@@ -35,18 +47,28 @@ public:
     constexpr bool isZero() const { return m_raw == 0; }
     constexpr bool isNegative() const { return m_raw < 0; }
 
-    constexpr Money operator+(Money other) const { return Money(m_raw + other.m_raw); }
-    constexpr Money operator-(Money other) const { return Money(m_raw - other.m_raw); }
-    constexpr Money operator-() const { return Money(-m_raw); }
-    constexpr Money& operator+=(Money other) {
-        m_raw += other.m_raw;
-        return *this;
+    // Sums, differences and multiples raise MoneyOverflow instead of wrapping.
+    constexpr Money operator+(Money other) const {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(m_raw, other.m_raw, &sum))
+            throw MoneyOverflow();
+        return Money(sum);
     }
-    constexpr Money& operator-=(Money other) {
-        m_raw -= other.m_raw;
-        return *this;
+    constexpr Money operator-(Money other) const {
+        qint64 difference = 0;
+        if (__builtin_sub_overflow(m_raw, other.m_raw, &difference))
+            throw MoneyOverflow();
+        return Money(difference);
     }
-    constexpr Money operator*(qint64 count) const { return Money(m_raw * count); }
+    constexpr Money operator-() const { return Money() - *this; }
+    constexpr Money& operator+=(Money other) { return *this = *this + other; }
+    constexpr Money& operator-=(Money other) { return *this = *this - other; }
+    constexpr Money operator*(qint64 count) const {
+        qint64 product = 0;
+        if (__builtin_mul_overflow(m_raw, count, &product))
+            throw MoneyOverflow();
+        return Money(product);
+    }
     constexpr auto operator<=>(const Money&) const = default;
 
     // this x numerator / denominator, rounded half to even to 0.0001.
@@ -70,10 +92,12 @@ public:
     QString toCurrencyString(const QLocale& locale = QLocale::system()) const;
 
     // Rounds a quotient half to even: the one rounding rule of all products.
+    // Raises MoneyOverflow when the result does not fit.
     static qint64 roundQuotient(__int128 numerator, __int128 denominator);
 
 private:
     constexpr explicit Money(qint64 raw) : m_raw(raw) {}
+
     qint64 m_raw = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/money.h"
 #include "common/regional.h"
+#include "common/widgets/button_caption.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/money_display.h"
 #include "data/dataset.h"
@@ -36,6 +37,13 @@ QCheckBox* readOnlyFlag(QWidget* parent, const QString& caption, const QString& 
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
+}
+
+// A caption that wraps rather than widen the display beyond the page.
+QLabel* wrapping(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    caption->setWordWrap(true);
+    return caption;
 }
 
 QString dateText(const Dataset& contract, const char* field) {
@@ -135,7 +143,7 @@ ContractPage::ContractPage(QWidget* parent) : QWidget(parent) {
 QPushButton* ContractPage::addButton(const QString& caption, const QString& objectName) {
     auto* button = new QPushButton(caption, m_buttons);
     button->setObjectName(objectName);
-    button->setMinimumWidth(40);
+    keepCaptionWhole(button);
     return button;
 }
 
@@ -195,9 +203,9 @@ QWidget* ContractPage::buildDisplay() {
     termGrid->addWidget(new QLabel(QStringLiteral("Fall / Winter Rent"), term), 3, 0);
     termGrid->addWidget(m_lblFWRent, 3, 1);
     auto* due = new QHBoxLayout;
-    due->addWidget(new QLabel(QStringLiteral("Rent is due in advance on the"), term));
+    due->addWidget(wrapping(QStringLiteral("Rent is due in advance on the"), term));
     due->addWidget(m_lblRentDueDay);
-    due->addWidget(new QLabel(QStringLiteral("day of each month."), term));
+    due->addWidget(wrapping(QStringLiteral("day of each month."), term));
     due->addStretch();
     termGrid->addLayout(due, 4, 0, 1, 3);
     m_pnlComplexSchedule = new QGroupBox(QStringLiteral("Complex Rent Payment Schedule"), term);
@@ -216,12 +224,12 @@ QWidget* ContractPage::buildDisplay() {
     m_lblLateFee = value(fees, QStringLiteral("lblLateFee"));
     m_lblDailyLateFee = value(fees, QStringLiteral("lblDailyLateFee"));
     auto* feeLine = new QHBoxLayout;
-    feeLine->addWidget(new QLabel(QStringLiteral("If rent is not paid within"), fees));
+    feeLine->addWidget(wrapping(QStringLiteral("If rent is not paid within"), fees));
     feeLine->addWidget(m_lblGracePeriod);
-    feeLine->addWidget(new QLabel(QStringLiteral("days after it is due, tenant"), fees));
+    feeLine->addWidget(wrapping(QStringLiteral("days after it is due, tenant"), fees));
     feeLine->addStretch();
     auto* feeLine2 = new QHBoxLayout;
-    feeLine2->addWidget(new QLabel(QStringLiteral("will incur a late fee of "), fees));
+    feeLine2->addWidget(wrapping(QStringLiteral("will incur a late fee of "), fees));
     feeLine2->addWidget(m_lblLateFee);
     feeLine2->addWidget(new QLabel(QStringLiteral("plus"), fees));
     feeLine2->addWidget(m_lblDailyLateFee);

@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace ContractQueries {
 
 namespace {
@@ -73,32 +76,52 @@ QList<QDate> SampleDates(const QDate& begin, const QDate& end, int rentBeginDay)
 
 int SpaceAvailable(qint64 unitId, int bedroomType, qint64 excludedContract, const QDate& begin,
                    const QDate& end, bool countByType) {
-    const QSqlDatabase db = Connections::main();
+    const QList<QDate> samples = SampleDates(begin, end, programSettings().RentBeginDay);
+    if (samples.isEmpty())
+        return 0;
+    std::vector<double> sampleDays;
+    sampleDays.reserve(size_t(samples.size()));
+    for (const QDate& sample : samples)
+        sampleDays.push_back(SerialDate::fromDate(sample));
+
+    // One statement for the whole period: the other contracts on the unit
+    // that hold a bed on any day from the first to the last sample date.
+    QVariantMap values{{QStringLiteral("UnitID"), unitId}, {QStringLiteral("ContractID"), excludedContract}};
+    QString last = QStringLiteral("(Contract.ContractID <>:ContractID));");
+    if (countByType) {
+        last =
+            QStringLiteral("(Contract.ContractID <>:ContractID) AND (Contract.BedroomType=:BedroomType));");
+        values.insert(QStringLiteral("BedroomType"), bedroomType);
+    }
+    QSqlQuery rows = Sql::execNamed(
+        Connections::main(),
+        Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate"),
+                    QStringLiteral("FROM Tenant INNER JOIN (Unit INNER JOIN Contract ON Unit.UnitID = "
+                                   "Contract.UnitID) ON Tenant.TenantID = Contract.TenantID"),
+                    QStringLiteral("WHERE ((Unit.UnitID =:UnitID) AND (Contract.BeginDate <= ") +
+                        day(samples.last()) + QStringLiteral(") AND "),
+                    QStringLiteral("(Contract.EndDate >= ") + day(samples.first()) +
+                        QStringLiteral(") AND (Tenant.Deleted=0) AND ") + last}),
+        values);
+
+    // Each contract holds a bed on the sample dates from its begin to its end
+    // date: counted as +1 at the first such sample and -1 after the last.
+    std::vector<int> change(sampleDays.size() + 1, 0);
+    while (rows.next()) {
+        const double contractBegin = rows.value(1).toDouble();
+        const double contractEnd = rows.value(2).toDouble();
+        const auto first = std::lower_bound(sampleDays.begin(), sampleDays.end(), contractBegin);
+        const auto afterLast = std::upper_bound(sampleDays.begin(), sampleDays.end(), contractEnd);
+        if (first >= afterLast)
+            continue; // lies wholly between two sample dates
+        ++change[size_t(first - sampleDays.begin())];
+        --change[size_t(afterLast - sampleDays.begin())];
+    }
     int most = 0;
-    for (const QDate& sample : SampleDates(begin, end, programSettings().RentBeginDay)) {
-        const QString d = day(sample);
-        QVariantMap values{{QStringLiteral("UnitID"), unitId},
-                           {QStringLiteral("ContractID"), excludedContract}};
-        QString last = QStringLiteral("(Contract.ContractID <>:ContractID));");
-        if (countByType) {
-            last = QStringLiteral(
-                "(Contract.ContractID <>:ContractID) AND (Contract.BedroomType=:BedroomType));");
-            values.insert(QStringLiteral("BedroomType"), bedroomType);
-        }
-        QSqlQuery rows = Sql::execNamed(
-            db,
-            Sql::lines({QStringLiteral("SELECT Contract.ContractID, Contract.BeginDate, Contract.EndDate"),
-                        QStringLiteral("FROM Tenant INNER JOIN (Unit INNER JOIN Contract ON Unit.UnitID = "
-                                       "Contract.UnitID) ON Tenant.TenantID = Contract.TenantID"),
-                        QStringLiteral("WHERE ((Unit.UnitID =:UnitID) AND (Contract.BeginDate <= ") + d +
-                            QStringLiteral(") AND "),
-                        QStringLiteral("(Contract.EndDate >= ") + d +
-                            QStringLiteral(") AND (Tenant.Deleted=0) AND ") + last}),
-            values);
-        int count = 0;
-        while (rows.next())
-            ++count;
-        most = qMax(most, count);
+    int onSample = 0;
+    for (size_t i = 0; i < sampleDays.size(); ++i) {
+        onSample += change[i];
+        most = qMax(most, onSample);
     }
     return most;
 }

@@ -33,7 +33,9 @@ QList<QDate> SampleDates(const QDate& begin, const QDate& end, int rentBeginDay)
 
 // The largest number of other contracts on the unit (of the bedroom type when
 // countByType) found on any sample date of begin ... end. Contracts of tenants
-// in the recycle bin hold no bed. Uses the program's rent begin day.
+// in the recycle bin hold no bed. Uses the program's rent begin day. One
+// statement reads the contracts of the whole period; the sample dates are
+// counted from its rows.
 int SpaceAvailable(qint64 unitId, int bedroomType, qint64 excludedContract, const QDate& begin,
                    const QDate& end, bool countByType = true);
 

@@ -3,6 +3,7 @@
 #include "common/regional.h"
 #include "contracts/contract_unit.h"
 #include "data/connections.h"
+#include "data/db_error.h"
 #include "data/sql.h"
 
 #include <QSqlQuery>
@@ -24,6 +25,22 @@ bool unitBelongsToProperty(qint64 buildingId, qint64 unitId) {
 }
 
 } // namespace
+
+const QDate ContractCheck::EarliestDate = QDate(1900, 1, 1);
+const QDate ContractCheck::LatestDate = QDate(2200, 12, 31);
+
+bool ContractCheck::datesInRange(const QDate& begin, const QDate& end) {
+    auto inRange = [](const QDate& date) {
+        return date.isValid() && date >= EarliestDate && date <= LatestDate;
+    };
+    return inRange(begin) && inRange(end);
+}
+
+QString ContractCheck::datesOutOfRangeMessage() {
+    return QStringLiteral("Contract dates must lie between ") + shortDate(EarliestDate) +
+           QStringLiteral(" and ") + shortDate(LatestDate) +
+           QStringLiteral(".  Please check the begin and end dates of the contract.");
+}
 
 QString ContractCheck::missingPlaceMessage() {
     return QStringLiteral(
@@ -59,6 +76,10 @@ QString ContractCheck::unitFullMessage(const ContractProposal& proposal) {
 }
 
 ContractCheck ContractCheck::of(const ContractProposal& proposal) {
+    // Refused like a value the database does not take: the editor shows the
+    // message and saves nothing.
+    if (!datesInRange(proposal.begin, proposal.end))
+        throw DbError(datesOutOfRangeMessage());
     ContractCheck check;
     if (proposal.unitId == 0 || !proposal.bedroomChosen ||
         !unitBelongsToProperty(proposal.buildingId, proposal.unitId)) {

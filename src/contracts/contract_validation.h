@@ -23,10 +23,10 @@ struct ContractProposal {
     QDate end;
 };
 
-// The outcome of the checks made before a contract is saved: the place must
-// exist, the tenant must have no other contract on any day of the period, and
-// the unit must have a free bed of the type on every sample date. The
-// message is the text shown to the user when a check fails.
+// The outcome of the checks made before a contract is saved: the dates must
+// lie within the years the program keeps, the place must exist, the tenant must have no other contract on any
+// day of the period, and the unit must have a free bed of the type on every sample date. The message is the
+// text shown to the user when a check fails.
 struct ContractCheck {
     enum Outcome { Accepted, MissingPlace, TenantClash, UnitFull };
     Outcome outcome = Accepted;
@@ -37,8 +37,17 @@ struct ContractCheck {
 
     bool accepted() const { return outcome == Accepted; }
 
-    // Runs the checks in order and stops at the first that fails. Raises DbError.
+    // Runs the checks in order and stops at the first that fails. Raises
+    // DbError, with datesOutOfRangeMessage(), when a date lies outside
+    // EarliestDate ... LatestDate, before anything is looked up.
     static ContractCheck of(const ContractProposal& proposal);
+
+    // The dates a contract may have: a typing slip such as 1800 or 9999 would
+    // otherwise make a period of many centuries.
+    static const QDate EarliestDate;
+    static const QDate LatestDate;
+    static bool datesInRange(const QDate& begin, const QDate& end);
+    static QString datesOutOfRangeMessage();
 
     static QString missingPlaceMessage();
     static QString tenantClashMessage(const ContractProposal& proposal, const ContractQueries::Clash& clash);

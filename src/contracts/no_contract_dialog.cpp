@@ -86,7 +86,7 @@ void TfrmNoContract::btnPrintClick() {
     const ReportDocument::Kind kind = ReportDocument::Kind::DelimitedReport;
     const QString program = ReportOutput::programFor(kind);
     if (!ReportOutput::isProgramChosen(program)) {
-        OfferProgramSettings(ReportOutput::notChosenMessage(kind));
+        platform().offerProgramSettings(ReportOutput::notChosenMessage(kind));
         return;
     }
     ReportOutput::ensureReportDirectory();
@@ -98,5 +98,5 @@ void TfrmNoContract::btnPrintClick() {
     if (!DelimitedWriter::writeGrid(path, NoContractList::gridRows(m_tenants), programSettings().Delimiter))
         return;
     if (!platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
-        OfferProgramSettings(ReportOutput::notRespondingMessage(kind));
+        platform().offerProgramSettings(ReportOutput::notRespondingMessage(kind));
 }

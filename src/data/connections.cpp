@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,6 +60,106 @@ QString openError(const QSqlDatabase& db, const QString& path) {
     return QStringLiteral("Unable to open the database \"%1\": %2").arg(path, text);
 }
 
+QString folderMessage(const QString& path) {
+    return QStringLiteral("\"%1\" is a folder, not a database file.  Please choose the database file "
+                          "itself, or move the folder out of the way.")
+        .arg(path);
+}
+
+QString readOnlyFolderMessage(const QString& folder, const QString& path) {
+    return QStringLiteral("Marvane cannot write to the folder \"%1\" that holds the database \"%2\".\r\r"
+                          "Marvane keeps its records there and must be able to change them.  Please ask "
+                          "your administrator for write permission, or move the database to a folder "
+                          "you can write to.")
+        .arg(folder, path);
+}
+
+// Why a path cannot be opened as a database file; empty when it is a file.
+QString fileProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return folderMessage(path);
+    if (!info.isFile())
+        return QStringLiteral("The file \"%1\" does not exist.").arg(path);
+    // What a start of an earlier version that was stopped while creating the
+    // database could leave behind.
+    if (info.size() == 0 && !QFileInfo::exists(path + QStringLiteral("-wal")))
+        return QStringLiteral("The file \"%1\" is empty: it holds no Marvane database.  It may be left "
+                              "from a start of Marvane that was stopped while creating the database; "
+                              "if so, delete it and start Marvane again to create a new database.")
+            .arg(path);
+    return QString();
+}
+
+QString readOnlyAddress(const QString& path, bool unchanging) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           (unchanging ? QStringLiteral("?mode=ro&immutable=1") : QStringLiteral("?mode=ro"));
+}
+
+// Opens a file for reading only and checks that it is a Marvane database of
+// the kind; the reason when it is not. Reading never writes the file: first
+// it is opened as usual, sharing the locks of a program that writes it; when
+// that fails (in a folder that cannot be written there is no room for the
+// lock files of a database in WAL mode) it is read as an unchanging file.
+QString openForReading(QSqlDatabase& db, Schema::DatabaseKind kind, const QString& path) {
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    QString failure;
+    for (const bool unchanging : {false, true}) {
+        db.setDatabaseName(readOnlyAddress(path, unchanging));
+        if (!db.open())
+            return openError(db, path);
+        try {
+            Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            if (pragmaValue(db, QStringLiteral("application_id")) != Schema::applicationId(kind))
+                return QStringLiteral("The file \"%1\" is not a Marvane %2 database.")
+                    .arg(path, kindName(kind));
+            return QString();
+        } catch (const DbError& error) {
+            failure = error.message();
+        }
+        db.close();
+    }
+    return QStringLiteral("The file \"%1\" is not a Marvane %2 database: %3")
+        .arg(path, kindName(kind), failure);
+}
+
+void removeDatabaseFiles(const QString& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Builds a new database under a temporary name and gives it its own name only
+// when every step is written: a program stopped half-way leaves no file that
+// the next start would refuse.
+void createDatabase(Schema::DatabaseKind kind, const QString& path) {
+    const QString building = path + QStringLiteral(".new");
+    removeDatabaseFiles(building);
+    const QString name = QStringLiteral("marvane_create_%1").arg(quintptr(&building));
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(building);
+        if (!db.open()) {
+            failure = openError(db, path);
+        } else {
+            try {
+                for (int step = 1; step <= Schema::latestVersion(kind); ++step)
+                    runUpgrade(db, kind, step);
+            } catch (const DbError& error) {
+                failure = error.message();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (failure.isEmpty() && !QFile::rename(building, path))
+        failure = QStringLiteral("Unable to create the database \"%1\".").arg(path);
+    if (!failure.isEmpty()) {
+        removeDatabaseFiles(building);
+        throw DbError(failure);
+    }
+}
+
 } // namespace
 
 QString aliasFile() {
@@ -95,15 +196,24 @@ QStringList aliasParameters(const QString& alias) {
     return lines;
 }
 
-QString GetDBName(const QString& alias) {
-    for (const QString& line : aliasParameters(alias)) {
+// The file path of the first parameter line holding "DATABASE NAME"; empty when none names one.
+static QString namedPath(const QStringList& lines) {
+    for (const QString& line : lines) {
         if (line.contains(QLatin1String("DATABASE NAME"))) {
             const auto at = line.indexOf(QLatin1Char('='));
-            const QString path = at >= 0 ? line.mid(at + 1).trimmed() : QString();
-            return path.isEmpty() ? defaultDatabaseFile(alias) : path;
+            return at >= 0 ? line.mid(at + 1).trimmed() : QString();
         }
     }
-    return defaultDatabaseFile(alias);
+    return QString();
+}
+
+QString GetDBName(const QString& alias) {
+    const QString path = namedPath(aliasParameters(alias));
+    return path.isEmpty() ? defaultDatabaseFile(alias) : path;
+}
+
+bool namesDatabaseFile(const QString& alias) {
+    return !namedPath(readAliasFile().value(alias)).isEmpty();
 }
 
 bool setDatabaseFile(const QString& alias, const QString& path, QString* error) {
@@ -134,44 +244,43 @@ QString cacheFile() {
 }
 
 bool isMarvaneDatabase(Schema::DatabaseKind kind, const QString& path, QString* why) {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        if (why)
-            *why = QStringLiteral("The file \"%1\" does not exist.").arg(path);
-        return false;
-    }
-    const QString name = QStringLiteral("marvane_check_%1").arg(quintptr(&info));
-    bool good = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            if (why)
-                *why = openError(db, path);
-        } else {
-            try {
-                const int id = pragmaValue(db, QStringLiteral("application_id"));
-                good = id == Schema::applicationId(kind);
-                if (!good && why)
-                    *why = QStringLiteral("The file \"%1\" is not a Marvane %2 database.")
-                               .arg(path, kindName(kind));
-            } catch (const DbError& error) {
-                if (why)
-                    *why = QStringLiteral("The file \"%1\" is not a Marvane %2 database: %3")
-                               .arg(path, kindName(kind), error.message());
-            }
+    QString problem = fileProblem(path);
+    if (problem.isEmpty()) {
+        const QString name = QStringLiteral("marvane_check_%1").arg(quintptr(&problem));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            problem = openForReading(db, kind, path);
             db.close();
         }
+        QSqlDatabase::removeDatabase(name);
     }
-    QSqlDatabase::removeDatabase(name);
-    return good;
+    if (why)
+        *why = problem;
+    return problem.isEmpty();
+}
+
+QSqlDatabase openDatabaseForReading(Schema::DatabaseKind kind, const QString& connectionName,
+                                    const QString& path) {
+    QString problem = fileProblem(path);
+    if (problem.isEmpty()) {
+        QSqlDatabase db = addConnection(connectionName, path);
+        problem = openForReading(db, kind, path);
+        if (problem.isEmpty() &&
+            pragmaValue(db, QStringLiteral("user_version")) > Schema::latestVersion(kind))
+            problem = QStringLiteral("The database \"%1\" was made by a newer version of Marvane.").arg(path);
+    }
+    if (!problem.isEmpty()) {
+        closeDatabase(connectionName);
+        throw DbError(problem);
+    }
+    return QSqlDatabase::database(connectionName, false);
 }
 
 QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionName, const QString& path) {
     const QFileInfo info(path);
-    const bool existed = info.exists();
-    if (existed) {
+    if (info.exists() && !QFileInfo(info.absolutePath()).isWritable())
+        throw DbError(readOnlyFolderMessage(info.absolutePath(), path));
+    if (info.exists()) {
         QString why;
         if (!isMarvaneDatabase(kind, path, &why))
             throw DbError(why);
@@ -180,6 +289,10 @@ QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionNa
                 QStringLiteral("Unable to open the database \"%1\": the file is read-only.").arg(path));
     } else if (!QDir().mkpath(info.absolutePath())) {
         throw DbError(QStringLiteral("Unable to create the folder \"%1\".").arg(info.absolutePath()));
+    } else if (!QFileInfo(info.absolutePath()).isWritable()) {
+        throw DbError(readOnlyFolderMessage(info.absolutePath(), path));
+    } else {
+        createDatabase(kind, path);
     }
 
     QSqlDatabase db = addConnection(connectionName, path);
@@ -199,11 +312,25 @@ QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionNa
         Sql::exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     } catch (const DbError&) {
         closeDatabase(connectionName);
-        if (!existed)
-            QFile::remove(path);
         throw;
     }
     return db;
+}
+
+QSqlDatabase openCacheDatabase() {
+    const QString path = cacheFile();
+    try {
+        QSqlDatabase db = openDatabase(Schema::DatabaseKind::Cache, CacheConnection, path);
+        if (Sql::scalar(db, QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok"))
+            return db;
+    } catch (const DbError&) {
+        // Made anew below.
+    }
+    closeDatabase(CacheConnection);
+    if (QFileInfo(path).isDir())
+        throw DbError(folderMessage(path));
+    removeDatabaseFiles(path);
+    return openDatabase(Schema::DatabaseKind::Cache, CacheConnection, path);
 }
 
 void closeDatabase(const QString& connectionName) {

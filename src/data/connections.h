@@ -23,6 +23,8 @@ QString aliasFile();
 QStringList aliasParameters(const QString& alias);
 // The path after the first "=" of the parameter line holding "DATABASE NAME".
 QString GetDBName(const QString& alias);
+// The connections file itself names the alias' file (else the default is used).
+bool namesDatabaseFile(const QString& alias);
 // The default file of an alias in the data root.
 QString defaultDatabaseFile(const QString& alias);
 // Writes the file path of an alias to the connections file.
@@ -31,11 +33,24 @@ bool setDatabaseFile(const QString& alias, const QString& path, QString* error =
 QString cacheFile();
 
 // Opens (creating it when the file does not exist) a database of the given
-// kind under a connection name. An existing file is checked to be a Marvane
-// database of that kind and upgraded in numbered steps; a file that is not,
-// that is read-only or that cannot be opened raises DbError and is left as it
-// was.
+// kind under a connection name. A new database is built under a temporary
+// name and takes its own name only when complete; an empty file left by a
+// start that was stopped while creating it is made anew. An existing file is
+// checked to be a Marvane database of that kind and upgraded in numbered
+// steps; a file that is not, that is read-only, that lies in a folder that
+// cannot be written or that cannot be opened raises DbError and is left as
+// it was.
 QSqlDatabase openDatabase(Schema::DatabaseKind kind, const QString& connectionName, const QString& path);
+// Opens the cache database. The cache holds nothing that cannot be computed
+// again: a damaged cache is deleted and made anew.
+QSqlDatabase openCacheDatabase();
+// Opens an existing database of a kind for reading only: nothing is written
+// to the file (no upgrade, no change of its journal mode), and a file in a
+// folder that cannot be written is still read. Raises DbError when the file
+// is missing, is not a Marvane database of the kind or comes from a newer
+// version of the program.
+QSqlDatabase openDatabaseForReading(Schema::DatabaseKind kind, const QString& connectionName,
+                                    const QString& path);
 // Closes and removes a connection.
 void closeDatabase(const QString& connectionName);
 // Checks without changing it that a file is a Marvane database of a kind;

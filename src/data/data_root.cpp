@@ -71,7 +71,7 @@ QString DataRoot::defaultConfigDir() {
 
 QString DataRoot::shippedLibDir() {
     const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/marvane/lib");
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" MARVANE_INSTALLED_LIB_DIR);
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(MARVANE_SOURCE_LIB_DIR);

@@ -2,8 +2,11 @@
 
 #include "common/money.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // Every setting of the program in memory. Filled once at start from the
 // settings stores, read (and some fields changed) by the windows during the
@@ -80,9 +83,18 @@ struct ProgramSettings {
     QString SchoolName;                      // "School", "Name"
     bool SchoolCalendar = false;             // "School", "Calendar"
 
+    // The settings that could not be read at start ("<store>:<section>/<key>")
+    // with the value they were given instead; they are not written back
+    // unless changed.
+    QVariantMap UnreadSettings;
+
     // Splits an extension list at commas into trimmed entries (an empty list
     // gives one empty extension) and keeps both forms.
     void setSpreadsheetExtensions(const QString& text);
+    // Where the main window goes in the normal state on a screen of the given
+    // size: the stored size and position (centred where no position is
+    // stored), made to fit the screen and moved onto it.
+    QRect windowGeometry(QSize screen) const;
     bool isVizEdition() const { return VersionCode == QLatin1String("VIZ"); }
     bool hasMaxLateFee() const { return MaxLateFee > Money(); }
 };

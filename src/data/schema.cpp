@@ -2,11 +2,20 @@
 
 #include "common/regional.h"
 
+#include <algorithm>
+
 namespace Schema {
 
 namespace {
 
 using T = FieldType;
+
+// The upgrade step that gives every main table with a key of its own a row
+// version.
+constexpr int RowVersionStep = 2;
+// The step that indexes payments by month and schedule rows by due date.
+constexpr int MonthIndexStep = 3;
+constexpr int LatestVersion = MonthIndexStep;
 
 const std::vector<Field> BuildingRoomsAndRents = {
     {"SingleRooms", T::Integer},   {"DoubleRooms", T::Integer},   {"TripleRooms", T::Integer},
@@ -327,6 +336,17 @@ std::vector<Table> mainTables() {
     };
 }
 
+// Every table with a key of its own gets RowVersion, added by its own step.
+std::vector<Table> withRowVersions(std::vector<Table> list) {
+    for (Table& table : list) {
+        const bool keyed = std::any_of(table.fields.begin(), table.fields.end(),
+                                       [](const Field& field) { return field.type == T::Key; });
+        if (keyed)
+            table.fields.push_back({"RowVersion", T::RowVersion, RowVersionStep});
+    }
+    return list;
+}
+
 std::vector<Table> infoTables() {
     return {{"SystemInfo", {{"DataVersion", T::Integer}}}};
 }
@@ -380,15 +400,19 @@ QString columnDefinition(const Field& field) {
     case T::Date:
         return name + QStringLiteral(" REAL");
     case T::Boolean:
+    case T::RowVersion:
         return name + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
     }
     return name;
 }
 
+// The table as the first step creates it: the fields added by later steps
+// come with those steps, so that new and upgraded databases end up alike.
 QString createTable(const Table& table) {
     QStringList columns;
     for (const Field& field : table.fields)
-        columns << columnDefinition(field);
+        if (field.since == 1)
+            columns << columnDefinition(field);
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
         .arg(QString::fromLatin1(table.name), columns.join(QStringLiteral(",\n  ")));
 }
@@ -483,6 +507,18 @@ QStringList mainIndexes() {
     };
 }
 
+// Step 2: the rent of a month picks payments by month and schedule rows by
+// due date; without these indexes each pick scanned the whole table. (Plain
+// indexes on the contract dates are left out on purpose: without statistics
+// of the value ranges SQLite takes them for the tenant views too, where a
+// view of past contracts then reads twice as slowly as through the tenants.)
+QStringList monthAndDateIndexes() {
+    return {
+        QStringLiteral("CREATE INDEX PaymentMonth ON Payment (Year, MonthID)"),
+        QStringLiteral("CREATE INDEX ContractComplexRentDue ON ContractComplexRent (DueDate)"),
+    };
+}
+
 QStringList createAll(const std::vector<Table>& list) {
     QStringList statements;
     for (const Table& table : list)
@@ -490,10 +526,20 @@ QStringList createAll(const std::vector<Table>& list) {
     return statements;
 }
 
+QStringList addedColumns(const std::vector<Table>& list, int version) {
+    QStringList statements;
+    for (const Table& table : list)
+        for (const Field& field : table.fields)
+            if (field.since == version)
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                  .arg(QLatin1String(table.name), columnDefinition(field));
+    return statements;
+}
+
 } // namespace
 
 const std::vector<Table>& tables(DatabaseKind kind) {
-    static const std::vector<Table> main = mainTables();
+    static const std::vector<Table> main = withRowVersions(mainTables());
     static const std::vector<Table> info = infoTables();
     static const std::vector<Table> cache = cacheTables();
     switch (kind) {
@@ -533,6 +579,10 @@ bool isDateField(const QString& table, const QString& field) {
     return fieldType(table, field) == FieldType::Date;
 }
 
+bool hasRowVersion(const QString& table) {
+    return fieldType(table, RowVersionField) == FieldType::RowVersion;
+}
+
 int applicationId(DatabaseKind kind) {
     switch (kind) {
     case DatabaseKind::Main:
@@ -546,12 +596,16 @@ int applicationId(DatabaseKind kind) {
 }
 
 int latestVersion(DatabaseKind) {
-    return 1;
+    return LatestVersion;
 }
 
 QStringList upgradeStatements(DatabaseKind kind, int version) {
-    if (version != 1)
+    if (version < 1 || version > LatestVersion)
         return {};
+    if (version == MonthIndexStep)
+        return kind == DatabaseKind::Main ? monthAndDateIndexes() : QStringList{};
+    if (version > 1)
+        return addedColumns(tables(kind), version);
     switch (kind) {
     case DatabaseKind::Main:
         return createAll(tables(kind)) + mainTriggers() + mainIndexes() + mainSeedRows();

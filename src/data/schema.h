@@ -10,12 +10,18 @@
 // from here.
 namespace Schema {
 
-enum class FieldType { Key, Integer, Text, Memo, Money, Real, Date, Boolean };
+enum class FieldType { Key, Integer, Text, Memo, Money, Real, Date, Boolean, RowVersion };
 
 struct Field {
     const char* name;
     FieldType type;
+    // The upgrade step that adds the field (1: the table was created with it).
+    int since = 1;
 };
+
+// The field that counts the edits of a row, so that an edit can tell whether
+// someone else changed the row since it was read.
+inline const QString RowVersionField = QStringLiteral("RowVersion");
 
 struct Table {
     const char* name;
@@ -31,6 +37,8 @@ const Table* findTable(DatabaseKind kind, const QString& name);
 FieldType fieldType(const QString& table, const QString& field);
 bool isMoneyField(const QString& table, const QString& field);
 bool isDateField(const QString& table, const QString& field);
+// The table carries RowVersion (every main table with a key of its own).
+bool hasRowVersion(const QString& table);
 
 // The application_id stamped into each kind of database file.
 int applicationId(DatabaseKind kind);

@@ -1,10 +1,14 @@
 #include "data/settings_store.h"
 
+#include "common/ini_text.h"
 #include "common/path_helpers.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 
@@ -128,7 +132,7 @@ const char* const SharedClosingKeys[] = {
 const char* const SchoolClosingKeys[] = {"Latest Year"};
 const char* const GeometryKeys[] = {"Window Width", "Window Height", "Window Left", "Window Top"};
 
-// Raised at the first setting that cannot be read or store that cannot be written.
+// Raised at the first store that cannot be written.
 struct StoreFailure {
     QString reason;
 };
@@ -149,6 +153,11 @@ QString fileOf(Store store) {
 
 QString settingName(const Entry& entry) {
     return QLatin1String(entry.section) + QLatin1Char('/') + QLatin1String(entry.key);
+}
+
+// The setting's name with its store, unique over all stores.
+QString storedName(const Entry& entry) {
+    return QString::number(int(entry.store)) + QLatin1Char(':') + settingName(entry);
 }
 
 const Entry& entryFor(Store store, const char* key) {
@@ -177,40 +186,80 @@ bool toBoolean(const QString& text, bool* ok) {
     return value == QLatin1String("true") || value == QLatin1String("1");
 }
 
+// The range a stored integer is limited to (lowest, highest), and whether a
+// value outside it is brought into it (true) or is not a valid value (false).
+struct Limit {
+    Member member;
+    int lowest;
+    int highest;
+    bool clamped;
+};
+
+const Limit Limits[] = {
+    {&ProgramSettings::DisplayDays, 1, 365, true},
+    {&ProgramSettings::RentBeginDay, 1, 28, true},
+    {&ProgramSettings::DefaultSSBeginMonth, 1, 12, false},
+    {&ProgramSettings::DefaultFWBeginMonth, 1, 12, false},
+};
+
+// Limits an integer setting to its range; false when the value is not valid.
+bool withinLimits(const Entry& entry, int& value) {
+    for (const Limit& limit : Limits) {
+        if (!(limit.member == entry.member))
+            continue;
+        if (value >= limit.lowest && value <= limit.highest)
+            return true;
+        if (!limit.clamped)
+            return false;
+        value = qBound(limit.lowest, value, limit.highest);
+    }
+    return true;
+}
+
 // Reads one setting from its store into the settings, or its default when the
-// key is absent. A value that does not convert to the setting's type fails.
+// key is absent. A value that does not convert to the setting's type, or lies
+// outside the range it cannot be brought into, leaves the default and gives
+// the message that says so.
 class EntryReader {
 public:
     EntryReader(const QSettings& store, const ProgramSettings& defaults)
         : m_store(store), m_defaults(defaults) {}
 
-    void read(const Entry& entry, ProgramSettings& settings) const {
+    // Empty when the setting was read (or absent); else why it was not.
+    QString read(const Entry& entry, ProgramSettings& settings) const {
         const QString name = settingName(entry);
+        std::visit([&](auto member) { settings.*member = m_defaults.*member; }, entry.member);
         if (m_store.status() != QSettings::NoError)
-            throw StoreFailure{QStringLiteral("Unable to read \"%1\".").arg(m_store.fileName())};
-        if (!m_store.contains(name)) {
-            std::visit([&](auto member) { settings.*member = m_defaults.*member; }, entry.member);
-            return;
-        }
+            return QStringLiteral("Unable to read \"%1\".").arg(m_store.fileName());
+        if (!m_store.contains(name))
+            return QString();
         const QString text = storedText(m_store.value(name));
         bool ok = true;
         std::visit(
             [&](auto member) {
                 using Value = std::decay_t<decltype(settings.*member)>;
-                if constexpr (std::is_same_v<Value, int>)
-                    settings.*member = toInteger(text, &ok);
-                else if constexpr (std::is_same_v<Value, bool>)
-                    settings.*member = toBoolean(text, &ok);
-                else if constexpr (std::is_same_v<Value, Money>)
+                if constexpr (std::is_same_v<Value, int>) {
+                    int value = toInteger(text, &ok);
+                    if (ok && withinLimits(entry, value))
+                        settings.*member = value;
+                    else
+                        ok = false;
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    const bool value = toBoolean(text, &ok);
+                    if (ok)
+                        settings.*member = value;
+                } else if constexpr (std::is_same_v<Value, Money>) {
                     ok = readMoney(text, settings.*member);
-                else
+                } else {
                     settings.*member = text;
+                }
             },
             entry.member);
-        if (!ok)
-            throw StoreFailure{
-                QStringLiteral("The setting %1 in \"%2\" holds \"%3\", which is not a valid value.")
-                    .arg(name, m_store.fileName(), text)};
+        if (ok)
+            return QString();
+        return QStringLiteral("The setting %1 in \"%2\" holds \"%3\", which is not a valid value.  "
+                              "Marvane uses its default value instead.")
+            .arg(name, m_store.fileName(), text);
     }
 
 private:
@@ -225,14 +274,6 @@ private:
     const QSettings& m_store;
     const ProgramSettings& m_defaults;
 };
-
-// Zero, false or empty in every stored setting; "Rent Begin Day" starts as 1.
-void clearStoredSettings(ProgramSettings& settings) {
-    for (const Entry& entry : Entries)
-        std::visit([&](auto member) { settings.*member = {}; }, entry.member);
-    settings.SpreadsheetExtensions.clear();
-    settings.RentBeginDay = 1;
-}
 
 ProgramSettings defaultsFor(int screenWidth) {
     ProgramSettings defaults;
@@ -264,7 +305,22 @@ int primaryScreenWidth() {
     return QGuiApplication::primaryScreen()->geometry().width();
 }
 
+bool sameFolder(const QString& first, const QString& second) {
+    return QDir::cleanPath(first) == QDir::cleanPath(second);
+}
+
+// The two default folders inside the data root are stored in the relative
+// form that load() completes, so that a data root moved or copied elsewhere
+// keeps using its own templates and reports.
+QString storedFolder(const QString& folder, const QString& relativeDefault) {
+    return sameFolder(folder, programFolder() + relativeDefault) ? relativeDefault : folder;
+}
+
 QVariant storedValue(const Entry& entry, const ProgramSettings& settings) {
+    if (entry.member == Member(&ProgramSettings::TemplateDirectory))
+        return storedFolder(settings.TemplateDirectory, QStringLiteral("lib/templates/"));
+    if (entry.member == Member(&ProgramSettings::ReportDirectory))
+        return storedFolder(settings.ReportDirectory, QStringLiteral("reports/"));
     return std::visit(
         [&](auto member) -> QVariant {
             using Value = std::decay_t<decltype(settings.*member)>;
@@ -276,6 +332,13 @@ QVariant storedValue(const Entry& entry, const ProgramSettings& settings) {
         entry.member);
 }
 
+// A setting that could not be read keeps what its store holds, unless it was
+// changed since: writing the default back would lose the stored value.
+bool isUnreadAndUnchanged(const Entry& entry, const ProgramSettings& settings) {
+    const auto unread = settings.UnreadSettings.constFind(storedName(entry));
+    return unread != settings.UnreadSettings.constEnd() && *unread == storedValue(entry, settings);
+}
+
 // Writes the given keys of one store and checks that they reached the file.
 void writeStore(Store store, const QList<const char*>& keys, const ProgramSettings& settings) {
     QSettings file(fileOf(store), QSettings::IniFormat);
@@ -283,11 +346,44 @@ void writeStore(Store store, const QList<const char*>& keys, const ProgramSettin
         throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(file.fileName())};
     for (const char* key : keys) {
         const Entry& entry = entryFor(store, key);
-        file.setValue(settingName(entry), storedValue(entry, settings));
+        if (!isUnreadAndUnchanged(entry, settings))
+            file.setValue(settingName(entry), storedValue(entry, settings));
     }
     file.sync();
     if (file.status() != QSettings::NoError)
         throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(file.fileName())};
+}
+
+// Writes the given keys of a file that people keep by hand (lib/School.ini),
+// and only those whose value differs from the file's: the file is rewritten
+// only when something changed, line by line, keeping its layout.
+void writeChangedLines(Store store, const QList<const char*>& keys, const ProgramSettings& settings) {
+    const QString path = fileOf(store);
+    QByteArray original;
+    {
+        QFile file(path);
+        if (file.exists() && !file.open(QIODevice::ReadOnly))
+            throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(path)};
+        original = file.readAll();
+    }
+    const QSettings current(path, QSettings::IniFormat);
+    IniText text(original);
+    for (const char* key : keys) {
+        const Entry& entry = entryFor(store, key);
+        if (isUnreadAndUnchanged(entry, settings))
+            continue;
+        ProgramSettings inFile;
+        const bool readable = EntryReader(current, ProgramSettings()).read(entry, inFile).isEmpty();
+        if (readable && storedValue(entry, inFile) == storedValue(entry, settings))
+            continue;
+        text.setValue(QLatin1String(entry.section), QLatin1String(entry.key),
+                      storedValue(entry, settings).toString());
+    }
+    if (text.text() == original)
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.text()) < 0 || !file.commit())
+        throw StoreFailure{QStringLiteral("Unable to write \"%1\".").arg(path)};
 }
 
 QList<const char*> applicationKeysToWrite(const ProgramSettings& settings) {
@@ -334,7 +430,7 @@ bool load(ProgramSettings& settings, QString* error) {
 
 bool load(ProgramSettings& settings, int screenWidth, QString* error) {
     const ProgramSettings defaults = defaultsFor(screenWidth);
-    clearStoredSettings(settings);
+    settings.UnreadSettings.clear();
     const QSettings application(applicationFile(), QSettings::IniFormat);
     const QSettings shared(sharedFile(), QSettings::IniFormat);
     const QSettings company(companyFile(), QSettings::IniFormat);
@@ -352,19 +448,21 @@ bool load(ProgramSettings& settings, int screenWidth, QString* error) {
         }
         return school;
     };
-    try {
-        for (const Entry& entry : Entries) {
-            EntryReader(storeOf(entry.store), defaults).read(entry, settings);
-            if (entry.member == Member(&ProgramSettings::SpreadsheetExtensionsText))
-                settings.setSpreadsheetExtensions(settings.SpreadsheetExtensionsText);
+    QStringList problems;
+    for (const Entry& entry : Entries) {
+        const QString problem = EntryReader(storeOf(entry.store), defaults).read(entry, settings);
+        if (!problem.isEmpty()) {
+            if (!problems.contains(problem))
+                problems << problem;
+            settings.UnreadSettings.insert(storedName(entry), storedValue(entry, settings));
         }
-    } catch (const StoreFailure& failure) {
-        if (error)
-            *error = failure.reason;
-        return false;
+        if (entry.member == Member(&ProgramSettings::SpreadsheetExtensionsText))
+            settings.setSpreadsheetExtensions(settings.SpreadsheetExtensionsText);
     }
     completeDefaults(settings);
-    return true;
+    if (error)
+        *error = problems.join(QLatin1Char('\r'));
+    return problems.isEmpty();
 }
 
 bool save(const ProgramSettings& settings, QString* error) {
@@ -372,8 +470,9 @@ bool save(const ProgramSettings& settings, QString* error) {
         writeStore(Store::Application, applicationKeysToWrite(settings), settings);
         writeStore(Store::Shared,
                    QList<const char*>(std::begin(SharedClosingKeys), std::end(SharedClosingKeys)), settings);
-        writeStore(Store::School,
-                   QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)), settings);
+        writeChangedLines(Store::School,
+                          QList<const char*>(std::begin(SchoolClosingKeys), std::end(SchoolClosingKeys)),
+                          settings);
     } catch (const StoreFailure& failure) {
         if (error)
             *error = failure.reason;

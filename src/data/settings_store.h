@@ -28,18 +28,22 @@ QString schoolFile();
 QString programFolder();
 
 // Reads every setting with its default, the default "Window State" taken from
-// the width of the primary screen. False (with the reason) when a setting
-// could not be read: the settings read before the failure keep their values,
-// the rest stay zero, false or empty ("Rent Begin Day" alone starts as 1).
+// the width of the primary screen. "Display Days" is limited to 1..365 and
+// "Rent Begin Day" to 1..28. False (with the reasons, one line each) when a
+// setting could not be read: it keeps its default, every other setting is
+// read as usual, and save() leaves its stored value alone unless it is
+// changed in the meantime.
 bool load(ProgramSettings& settings, QString* error = nullptr);
 // The same with the width of the screen the window starts on: "Window State"
 // defaults to 0 on a screen wider than 800 pixels, else to 1.
 bool load(ProgramSettings& settings, int screenWidth, QString* error = nullptr);
 
 // Writes the closing list back: the application store, the shared store, then
-// "Latest Year" in lib/School.ini. The window geometry keys are written only
-// when "Window State" is 0. False at the first store that cannot be written;
-// the stores after it are left alone.
+// "Latest Year" in lib/School.ini (only when it differs from the file's, in
+// its own line, the rest of the file left exactly as it is). The window geometry keys are written only
+// when "Window State" is 0; a setting that could not be read at start and was
+// not changed since is not written. False at the first store that cannot be
+// written; the stores after it are left alone.
 bool save(const ProgramSettings& settings, QString* error = nullptr);
 
 // Publishes the program folder and the folders of the main and information

@@ -7,27 +7,40 @@ namespace Sql {
 
 namespace {
 
-[[noreturn]] void raise(const QSqlQuery& query) {
-    const QSqlError error = query.lastError();
+// SQLite's primary result codes of a file that is damaged or is no database.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+
+[[noreturn]] void raise(const QSqlQuery& query, const QSqlDatabase& db) {
+    throw DbError(errorMessage(query.lastError(), db));
+}
+
+} // namespace
+
+QString errorMessage(const QSqlError& error, const QSqlDatabase& db) {
     QString message = error.databaseText();
     if (message.isEmpty())
         message = error.text();
     if (message.isEmpty())
         message = QStringLiteral("The database could not carry out the request.");
-    throw DbError(message);
+    bool numeric = false;
+    const int primary = error.nativeErrorCode().toInt(&numeric) & 0xFF;
+    if (numeric && (primary == SqliteCorrupt || primary == SqliteNotADatabase))
+        return QStringLiteral("The database \"%1\" is damaged (%2).\r\r"
+                              "Please restore it from a backup copy.")
+            .arg(db.databaseName(), message);
+    return message;
 }
-
-} // namespace
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        raise(query);
+        raise(query, db);
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        raise(query);
+        raise(query, db);
     return query;
 }
 
@@ -35,12 +48,12 @@ QSqlQuery execNamed(const QSqlDatabase& db, const QString& statement, const QVar
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        raise(query);
+        raise(query, db);
     for (auto it = values.begin(); it != values.end(); ++it)
         query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(),
                         it.value());
     if (!query.exec())
-        raise(query);
+        raise(query, db);
     return query;
 }
 

@@ -3,6 +3,7 @@
 #include "data/db_error.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVariantMap>
@@ -10,6 +11,9 @@
 // Small helpers over QSqlQuery that raise DbError with the engine's message.
 // User text is always bound, never spliced into the statement.
 namespace Sql {
+
+// The engine's message of a failure; for a damaged file it names the file.
+QString errorMessage(const QSqlError& error, const QSqlDatabase& db);
 
 // Prepares and runs a statement with positional ("?") values.
 QSqlQuery exec(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});

@@ -1,6 +1,26 @@
 #include "data/table_cursor.h"
 
+#include "data/schema.h"
 #include "data/sql.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+// The version this program itself last wrote to each row (by connection,
+// table and key). Another cursor of the program on the same table may still
+// hold the row as it was before that write; its edit is no one else's change.
+QHash<QString, qint64>& ownVersions() {
+    static QHash<QString, qint64> versions;
+    return versions;
+}
+
+QString rowName(const QString& connection, const QString& table, const QVariant& key) {
+    return connection + QLatin1Char('|') + table.toLower() + QLatin1Char('|') + key.toString();
+}
+
+} // namespace
 
 TableCursor::TableCursor(const QString& connectionName, const QString& table, const QString& keyField,
                          QObject* parent)
@@ -58,8 +78,17 @@ void TableCursor::edit() {
         throw DbError(QStringLiteral("There is no record to edit."));
     m_buffer.clear();
     m_editKey = value(keyField());
+    m_editVersion = Schema::hasRowVersion(m_table) && hasField(Schema::RowVersionField)
+                        ? QVariant(value(Schema::RowVersionField).toLongLong())
+                        : QVariant();
     m_state = State::Editing;
     emit afterEdit();
+}
+
+void TableCursor::editAsRead(const QVariant& versionRead) {
+    edit();
+    if (m_editVersion.isValid() && versionRead.isValid())
+        m_editVersion = versionRead.toLongLong();
 }
 
 void TableCursor::setField(const QString& field, const QVariant& value) {
@@ -86,11 +115,11 @@ qint64 TableCursor::post() {
         key = Sql::insert(database(), m_table, m_buffer);
     } else {
         key = m_editKey.toLongLong();
-        Sql::update(database(), m_table, keyField(), m_editKey, m_buffer);
+        update();
     }
     m_state = State::Browse;
     m_buffer.clear();
-    if (isOpen() || inserting) {
+    if (!readAgain(key) && (isOpen() || inserting)) {
         const QSignalBlocker blocker(this);
         open();
     }
@@ -102,20 +131,92 @@ qint64 TableCursor::post() {
     return key;
 }
 
+// Writes the buffer over the edited row. With a row version, only while the
+// stored version is the one read with the row or the one this program wrote
+// last, counting it up in the same statement.
+void TableCursor::update() {
+    if (!m_editVersion.isValid() || m_buffer.isEmpty()) {
+        Sql::update(database(), m_table, keyField(), m_editKey, m_buffer);
+        return;
+    }
+    const QString row = rowName(connectionName(), m_table, m_editKey);
+    const qint64 read = m_editVersion.toLongLong();
+    const qint64 own = ownVersions().value(row, read);
+    QStringList assignments;
+    QVariantList bound;
+    for (auto it = m_buffer.begin(); it != m_buffer.end(); ++it) {
+        if (it.key().compare(Schema::RowVersionField, Qt::CaseInsensitive) == 0)
+            continue;
+        assignments << it.key() + QStringLiteral(" = ?");
+        bound << it.value();
+    }
+    assignments << QStringLiteral("%1 = %1 + 1").arg(Schema::RowVersionField);
+    bound << m_editKey << read << own;
+    const QSqlQuery query = Sql::exec(
+        database(),
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND (%4 = ? OR %4 = ?)")
+            .arg(m_table, assignments.join(QStringLiteral(", ")), keyField(), Schema::RowVersionField),
+        bound);
+    if (query.numRowsAffected() != 1)
+        refuseStaleEdit();
+    const QVariant written = Sql::scalar(
+        database(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(Schema::RowVersionField, m_table, keyField()),
+        {m_editKey});
+    ownVersions().insert(row, written.toLongLong());
+}
+
+// Drops the edit, shows the row as it is stored now and raises the message.
+void TableCursor::refuseStaleEdit() {
+    const bool exists =
+        Sql::scalar(database(),
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_table, keyField()),
+                    {m_editKey})
+            .toInt() > 0;
+    cancel();
+    refresh();
+    throw DbError(exists ? changedMessage(m_table) : deletedMessage(m_table));
+}
+
+QString TableCursor::changedMessage(const QString& table) {
+    return QStringLiteral("The %1 record was changed by another user or another copy of Marvane since you "
+                          "opened it; your change was not saved.\r\r"
+                          "Please open the record again to see its current values, then make your "
+                          "change again.")
+        .arg(table);
+}
+
+QString TableCursor::deletedMessage(const QString& table) {
+    return QStringLiteral("The %1 record was deleted by another user or another copy of Marvane since you "
+                          "opened it; your change was not saved.")
+        .arg(table);
+}
+
 void TableCursor::cancel() {
     m_state = State::Browse;
     m_buffer.clear();
+    m_editVersion = QVariant();
 }
 
 void TableCursor::remove() {
     if (isEmpty())
         return;
     const int row = currentRow();
-    Sql::remove(database(), m_table, keyField(), value(keyField()));
-    {
+    const QVariant key = value(keyField());
+    Sql::remove(database(), m_table, keyField(), key);
+    if (!readAgain(key)) {
         const QSignalBlocker blocker(this);
         open();
     }
     setCurrentRow(qMin(row, rowCount() - 1));
     emit afterDelete();
+}
+
+bool TableCursor::readAgain(const QVariant& key) {
+    // In key order a written row keeps its place and a new one comes last, so
+    // the other rows need not be read again.
+    if (!isOpen() || m_orderBy.compare(keyField(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QSignalBlocker blocker(this);
+    return refreshRow(key);
 }

@@ -1,11 +1,11 @@
 #include "people/landlord_window.h"
 
-#include "common/widgets/address_block.h"
 #include "common/widgets/db_action.h"
 #include "data/data_module.h"
 #include "data/program_settings.h"
 #include "people/landlord_role.h"
 #include "people/management_agreement_window.h"
+#include "people/manager_fields_ui.h"
 #include "people/owner_dialog.h"
 #include "people/owner_list_export.h"
 #include "people/owner_rentals_window.h"
@@ -100,25 +100,15 @@ QWidget* TfrmLandlord::buildOwners() {
     return group;
 }
 
-QLineEdit* TfrmLandlord::addManagerField(const QString& field, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QStringLiteral("txt") + field);
-    m_manager.add(edit, field);
-    return edit;
-}
-
 QWidget* TfrmLandlord::buildManager() {
     auto* group = new QGroupBox(QStringLiteral("Manager"), this);
     group->setObjectName(QStringLiteral("grpManager"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("First Name"), addManagerField(QStringLiteral("FirstName"), group));
-    form->addRow(QStringLiteral("Middle Name"), addManagerField(QStringLiteral("MiddleName"), group));
-    form->addRow(QStringLiteral("Last Name"), addManagerField(QStringLiteral("LastName"), group));
-    form->addRow(QStringLiteral("Phone Number"), addManagerField(QStringLiteral("PhoneNumber"), group));
-    const AddressBlock address(group, QStringLiteral("Address1"), QStringLiteral("Address2"));
-    address.addRows(form);
-    address.bind(m_manager);
-    form->addRow(QStringLiteral("E-Mail"), addManagerField(QStringLiteral("EMail"), group));
+    ManagerFields::addRows(form, group, m_manager);
+    auto* eMail = new QLineEdit(group);
+    eMail->setObjectName(QStringLiteral("txtEMail"));
+    m_manager.add(eMail, QStringLiteral("EMail"));
+    form->addRow(QStringLiteral("E-Mail"), eMail);
     // What is typed is saved field by field as the user moves on.
     m_manager.onEditingFinished(this, [this] { postManager(); });
 

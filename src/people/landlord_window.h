@@ -32,7 +32,6 @@ private:
     QWidget* buildToolBar();
     QWidget* buildOwners();
     QWidget* buildManager();
-    QLineEdit* addManagerField(const QString& field, QWidget* parent);
 
     void FormActivate();
     void showManager();

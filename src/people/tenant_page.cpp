@@ -1,5 +1,6 @@
 #include "people/tenant_page.h"
 
+#include "common/widgets/button_caption.h"
 #include "common/widgets/link_label.h"
 
 #include <QEvent>
@@ -65,7 +66,7 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
     QPushButton* pageEdit = addPageButton(QStringLiteral("Edit"), QStringLiteral("btnPageEditTenant"));
     QPushButton* pageDelete = addPageButton(QStringLiteral("Delete"), QStringLiteral("btnPageDeleteTenant"));
     for (QPushButton* button : {statement, pageNew, pageEdit, pageDelete}) {
-        button->setMinimumWidth(40);
+        keepCaptionWhole(button);
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -21,6 +21,11 @@ void Platform::showPreferences(PreferencesPage page) {
         opener(page);
 }
 
+void Platform::offerProgramSettings(const QString& question, PreferencesPage page) {
+    if (ask(Icon::Information, question, Yes | No) == Yes)
+        showPreferences(page);
+}
+
 void setPreferencesOpener(std::function<void(Platform::PreferencesPage)> opener) {
     preferencesOpener() = std::move(opener);
 }

@@ -16,7 +16,7 @@ class QDialog;
 class Platform {
 public:
     enum class Icon { Error, Warning, Information, Confirmation };
-    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Abort = 0x10 };
     // The pages of the Preferences window that other windows open it on.
     enum class PreferencesPage { General, ExternalApplications };
 
@@ -56,6 +56,10 @@ public:
     // Opens the program's Preferences window modally on the page (after "Would
     // you like to select one now?", say); nothing when the program has none.
     void showPreferences(PreferencesPage page);
+    // Asks the question (information, Yes/No) and on Yes opens Preferences on
+    // the page, the external programs unless told: "Would you like to select one now?".
+    void offerProgramSettings(const QString& question,
+                              PreferencesPage page = PreferencesPage::ExternalApplications);
 
     // Conveniences over ask().
     void showError(const QString& text) { ask(Icon::Error, text, Ok); }

@@ -222,15 +222,9 @@ bool TfrmPropertyLoan::spreadsheetIsSet() const {
     return !program.isEmpty() && program != QLatin1String("C:\\");
 }
 
-void TfrmPropertyLoan::offerPreferences(const QString& question) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
-}
-
 void TfrmPropertyLoan::btnExportClick() {
     if (!spreadsheetIsSet()) {
-        offerPreferences(
+        platform().offerProgramSettings(
             QStringLiteral("You must select a spreadsheet program before printing.  Would you like to "
                            "select one now?"));
         return;
@@ -250,7 +244,7 @@ void TfrmPropertyLoan::btnExportClick() {
     if (!DelimitedWriter::writeGrid(path, rows, settings.Delimiter))
         return;
     if (!platform().launch(settings.Spreadsheet, QLatin1Char('"') + path + QLatin1Char('"')))
-        offerPreferences(
+        platform().offerProgramSettings(
             QStringLiteral("Your spreadsheet program will not respond.  Would you like to review your "
                            "file settings now?"));
 }

@@ -39,7 +39,6 @@ private:
     void btnOKClick();
     void btnExportClick();
     bool spreadsheetIsSet() const;
-    void offerPreferences(const QString& question);
 
     TableCursor& m_building;
     TVornMask* m_balance;

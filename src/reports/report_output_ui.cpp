@@ -32,7 +32,7 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     case ReportOutput::WriteResult::Status::Written:
         return std::nullopt;
     case ReportOutput::WriteResult::Status::NotCreated:
-        // The existing file, if any, is still opened below.
+        // The existing file, if there is one, is still opened below.
         platform().showError(result.message);
         return std::nullopt;
     case ReportOutput::WriteResult::Status::Stopped:
@@ -42,19 +42,21 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
     return std::nullopt;
 }
 
+// Opens the file in the program; no program is started on a file that is not
+// there (it could not be written, and no earlier version exists).
 ReportOutcome openInProgram(const ReportDocument& document, const QString& program, const QString& path) {
-    if (document.kind == ReportDocument::Kind::RtfContract && !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         return ReportOutcome::NotOpened;
     if (document.pdf) {
         // A PDF opens in the viewer the desktop has for it.
         if (platform().openDocument(QUrl::fromLocalFile(path)))
             return ReportOutcome::Opened;
-        OfferProgramSettings(ReportOutput::pdfNotRespondingMessage(), Platform::PreferencesPage::General);
+        platform().offerProgramSettings(ReportOutput::pdfNotRespondingMessage(), Platform::PreferencesPage::General);
         return ReportOutcome::OpenFailed;
     }
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
-    OfferProgramSettings(ReportOutput::notRespondingMessage(document.kind));
+    platform().offerProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
@@ -64,12 +66,12 @@ bool programReady(const ReportDocument& document, const QString& program) {
     if (document.pdf) {
         if (PdfConverter::available())
             return true;
-        OfferProgramSettings(ReportOutput::pdfNotAvailableMessage(), Platform::PreferencesPage::General);
+        platform().offerProgramSettings(ReportOutput::pdfNotAvailableMessage(), Platform::PreferencesPage::General);
         return false;
     }
     if (ReportOutput::isProgramChosen(program))
         return true;
-    OfferProgramSettings(ReportOutput::notChosenMessage(document.kind));
+    platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
     return false;
 }
 
@@ -103,8 +105,3 @@ ReportOutcome OutputReport(const ReportDocument& requested) {
     return openInProgram(document, program, path);
 }
 
-void OfferProgramSettings(const QString& question, Platform::PreferencesPage page) {
-    if (platform().ask(Platform::Icon::Information, question, Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    platform().showPreferences(page);
-}

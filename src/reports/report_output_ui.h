@@ -22,8 +22,3 @@ enum class ReportOutcome {
 
 ReportOutcome OutputReport(const ReportDocument& document);
 
-// Asks the question (information, Yes/No) that offers the program settings
-// when the spreadsheet or RTF program is not chosen or does not start; Yes
-// opens the preferences on the page (the external applications by default).
-void OfferProgramSettings(const QString& question,
-                          Platform::PreferencesPage page = Platform::PreferencesPage::ExternalApplications);

@@ -208,8 +208,8 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     // as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
     const QList<QAction*> pending = {
-        c.IncomeExpenses1,   c.BatchEntries1, c.AccountStatus1,    c.IncomeStatement1, c.IncomeStatement2,
-        c.Occupancy1,        c.VacancyData1,  c.ContractsForSale1, c.HOA1};
+        c.IncomeExpenses1,  c.BatchEntries1,    c.AccountStatus1, c.IncomeStatement1,
+        c.IncomeStatement2, c.HOA1};
     const QList<QAction*> needTenant = {c.EditTenant1, c.DeleteTenant1};
     for (QAction* action : c.allActions()) {
         const bool working = !pending.contains(action) && !needTenant.contains(action) && action->isVisible();
@@ -270,6 +270,20 @@ void TestMainWindow::firstPlacement_data() {
         << QSize(1280, 1024)
         << QVariantMap{{"Startup Params/Window Width", 1000}, {"Startup Params/Window Height", 700}} << false
         << QRect(140, 162, 1000, 700);
+    QTest::newRow("position far off the screen: moved onto it")
+        << QSize(1280, 1024)
+        << QVariantMap{{"Startup Params/Window State", 0},
+                       {"Startup Params/Window Left", -30000},
+                       {"Startup Params/Window Top", 50000}}
+        << false << QRect(0, 424, 800, 600);
+    QTest::newRow("size beyond the screen: fitted to it")
+        << QSize(1024, 768)
+        << QVariantMap{{"Startup Params/Window State", 0},
+                       {"Startup Params/Window Left", 2000},
+                       {"Startup Params/Window Top", 10},
+                       {"Startup Params/Window Width", 9000},
+                       {"Startup Params/Window Height", 700}}
+        << false << QRect(0, 10, 1024, 700);
 }
 
 void TestMainWindow::firstPlacement() {
@@ -432,6 +446,16 @@ void TestMainWindow::unreadableSettingsStartWithFirstEntriesAndCollapsedGroups()
           static_cast<RecordPage*>(main->accountPage())})
         QVERIFY(!page->inputGroup()->isExpanded());
     QCOMPARE(programSettings().RentBeginDay, 1);
+    // The user is told which value could not be read; the settings after it keep their defaults.
+    QCOMPARE(env.platform.messages.size(), 1);
+    QCOMPARE(env.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY2(
+        env.platform.messages[0].text.contains(QStringLiteral("Startup Params/Window State")) &&
+            env.platform.messages[0].text.contains(QStringLiteral("\"wide\", which is not a valid value")),
+        qPrintable(env.platform.messages[0].text));
+    QCOMPARE(programSettings().WindowWidth, 800);
+    QCOMPARE(programSettings().DisplayDays, 60);
+    QCOMPARE(programSettings().RoundRent, true);
 }
 
 void TestMainWindow::failedWriteIsReportedAndClosingGoesOn() {

@@ -81,8 +81,14 @@ private slots:
     void spreadsheetExtensionsAreTrimmed();
     void maxLateFeeIsReadAsDecimal_data();
     void maxLateFeeIsReadAsDecimal();
-    void unreadableSettingStopsTheRead();
+    void unreadableSettingKeepsItsDefault();
+    void unreadSettingIsNotWrittenBack();
+    void valuesAreKeptInRange_data();
+    void valuesAreKeptInRange();
     void savedSettingsReadBack();
+    void foldersInsideTheDataRootFollowItsMove();
+    void schoolFileIsWrittenOnlyWhenChanged_data();
+    void schoolFileIsWrittenOnlyWhenChanged();
     void geometryIsWrittenOnlyInNormalState();
     void failedWriteSkipsTheRemainingStores();
     void publishedFolders();
@@ -220,7 +226,7 @@ void TestSettingsStore::maxLateFeeIsReadAsDecimal() {
     QCOMPARE(loaded.hasMaxLateFee(), limited);
 }
 
-void TestSettingsStore::unreadableSettingStopsTheRead() {
+void TestSettingsStore::unreadableSettingKeepsItsDefault() {
     TestEnvironment env(false);
     writeRawIni(SettingsStore::applicationFile(), "[Startup Params]\n"
                                                   "Tenant View=3\n"
@@ -228,28 +234,100 @@ void TestSettingsStore::unreadableSettingStopsTheRead() {
                                                   "Show New Note=true\n"
                                                   "Show New Rent=maybe\n"
                                                   "Show New Fee=true\n"
-                                                  "Display Days=30\n");
+                                                  "Display Days=30\n"
+                                                  "[Settings]\n"
+                                                  "Default SS Begin Month=abc\n"
+                                                  "Default FW Begin Month=8\n");
     ProgramSettings loaded;
     QString error;
     QVERIFY(!SettingsStore::load(loaded, 1280, &error));
-    QVERIFY2(error.contains(QLatin1String("Show New Rent")), qPrintable(error));
+    // Every value that cannot be read is named, one line each.
+    const QStringList lines = error.split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains(QLatin1String("Show New Rent")), qPrintable(error));
+    QVERIFY2(lines[0].contains(QLatin1String("\"maybe\", which is not a valid value")), qPrintable(error));
+    QVERIFY2(lines[1].contains(QLatin1String("Default SS Begin Month")), qPrintable(error));
     // Read before the failure:
     QCOMPARE(loaded.TenantView, 3);
     QCOMPARE(loaded.RentalView, 2);
     QCOMPARE(loaded.ShowNewNote, true);
-    // Not read: zero, false or empty; the rent begin day alone starts as 1.
-    QCOMPARE(loaded.ShowNewFee, false);
-    QCOMPARE(loaded.DisplayDays, 0);
-    QCOMPARE(loaded.WindowWidth, 0);
-    QCOMPARE(loaded.DividerLocation, 0);
-    QCOMPARE(loaded.TitlePhrase, QString());
-    QCOMPARE(loaded.RoundRent, false);
-    QCOMPARE(loaded.DefaultSSBeginMonth, 0);
+    // The values that cannot be read keep their defaults, and what follows is read.
+    QCOMPARE(loaded.ShowNewRent, false);
+    QCOMPARE(loaded.DefaultSSBeginMonth, 5);
+    QCOMPARE(loaded.ShowNewFee, true);
+    QCOMPARE(loaded.DisplayDays, 30);
+    QCOMPARE(loaded.DefaultFWBeginMonth, 8);
+    QCOMPARE(loaded.WindowWidth, 800);
+    QCOMPARE(loaded.DividerLocation, 394);
+    QCOMPARE(loaded.TitlePhrase, QStringLiteral("Powered by Marvane"));
+    QCOMPARE(loaded.RoundRent, true);
     QCOMPARE(loaded.RentBeginDay, 1);
-    QCOMPARE(loaded.TabDelimitedFileExtension, QString());
-    QCOMPARE(loaded.CompanyName, QString());
-    QCOMPARE(loaded.LatestYear, 0);
-    QCOMPARE(loaded.MaxLateFee, Money());
+    QCOMPARE(loaded.TabDelimitedFileExtension, QStringLiteral("txt"));
+    QCOMPARE(loaded.CompanyName, QStringLiteral("Hestrum Digital"));
+    QCOMPARE(loaded.LatestYear, 2000);
+    QCOMPARE(loaded.MaxLateFee, Money::fromUnits(-1));
+}
+
+void TestSettingsStore::unreadSettingIsNotWrittenBack() {
+    TestEnvironment env(false);
+    writeRawIni(SettingsStore::applicationFile(), "[Settings]\n"
+                                                  "Default SS Begin Month=abc\n"
+                                                  "Default FW Begin Month=x\n"
+                                                  "Rent Begin Day=15\n");
+    ProgramSettings settings;
+    QVERIFY(!SettingsStore::load(settings, 1280));
+    // The FW month is changed during the run; the SS month is not.
+    settings.DefaultFWBeginMonth = 10;
+    QVERIFY(SettingsStore::save(settings));
+
+    const QSettings application(SettingsStore::applicationFile(), QSettings::IniFormat);
+    QCOMPARE(application.value(QStringLiteral("Settings/Default SS Begin Month")).toString(),
+             QStringLiteral("abc"));
+    QCOMPARE(application.value(QStringLiteral("Settings/Default FW Begin Month")).toInt(), 10);
+    QCOMPARE(application.value(QStringLiteral("Settings/Rent Begin Day")).toInt(), 15);
+    QCOMPARE(application.value(QStringLiteral("Settings/Round Rent")).toBool(), true);
+}
+
+void TestSettingsStore::valuesAreKeptInRange_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("rent begin day above 28") << "Settings/Rent Begin Day"
+                                             << "99" << 28 << true;
+    QTest::newRow("rent begin day 0") << "Settings/Rent Begin Day"
+                                      << "0" << 1 << true;
+    QTest::newRow("rent begin day 28") << "Settings/Rent Begin Day"
+                                       << "28" << 28 << true;
+    QTest::newRow("negative display days") << "Startup Params/Display Days"
+                                           << "-5" << 1 << true;
+    QTest::newRow("display days above a year") << "Startup Params/Display Days"
+                                               << "5000" << 365 << true;
+    QTest::newRow("display days 365") << "Startup Params/Display Days"
+                                      << "365" << 365 << true;
+    QTest::newRow("month 13") << "Settings/Default SS Begin Month"
+                              << "13" << 5 << false;
+    QTest::newRow("month 0") << "Settings/Default SS Begin Month"
+                             << "0" << 5 << false;
+    QTest::newRow("month 12") << "Settings/Default SS Begin Month"
+                              << "12" << 12 << true;
+}
+
+void TestSettingsStore::valuesAreKeptInRange() {
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(int, value);
+    QFETCH(bool, valid);
+    TestEnvironment env(false);
+    writeValue(SettingsStore::applicationFile(), key, stored);
+    ProgramSettings loaded;
+    QString error;
+    QCOMPARE(SettingsStore::load(loaded, 1280, &error), valid);
+    QCOMPARE(error.isEmpty(), valid);
+    const int read = key.endsWith(QLatin1String("Rent Begin Day")) ? loaded.RentBeginDay
+                     : key.endsWith(QLatin1String("Display Days")) ? loaded.DisplayDays
+                                                                   : loaded.DefaultSSBeginMonth;
+    QCOMPARE(read, value);
 }
 
 void TestSettingsStore::savedSettingsReadBack() {
@@ -300,6 +378,82 @@ void TestSettingsStore::savedSettingsReadBack() {
     QCOMPARE(shared.value(QStringLiteral("External Programs/Browser")).toString(),
              QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(shared.value(QStringLiteral("Settings/Delimiter")).toString(), QStringLiteral("\t"));
+}
+
+void TestSettingsStore::foldersInsideTheDataRootFollowItsMove() {
+    TestEnvironment env(false);
+    ProgramSettings settings;
+    QVERIFY(SettingsStore::load(settings, 1280));
+    QCOMPARE(settings.ReportDirectory, env.dataRoot() + QStringLiteral("reports/"));
+    QVERIFY(SettingsStore::save(settings));
+    {
+        const QSettings application(SettingsStore::applicationFile(), QSettings::IniFormat);
+        QCOMPARE(application.value(QStringLiteral("Settings/Template Directory")).toString(),
+                 QStringLiteral("lib/templates/"));
+        QCOMPARE(application.value(QStringLiteral("Settings/Report Directory")).toString(),
+                 QStringLiteral("reports/"));
+    }
+
+    // The data root is moved elsewhere, its settings with it.
+    const QString config = env.configDir();
+    const QString moved = env.dataRoot() + QStringLiteral("../moved/");
+    DataRoot::configure(moved, config);
+    ProgramSettings afterMove;
+    QVERIFY(SettingsStore::load(afterMove, 1280));
+    QCOMPARE(afterMove.TemplateDirectory, DataRoot::root() + QStringLiteral("lib/templates/"));
+    QCOMPARE(afterMove.ReportDirectory, DataRoot::root() + QStringLiteral("reports/"));
+
+    // A folder outside the data root stays as it is.
+    afterMove.ReportDirectory = QStringLiteral("/srv/reports/");
+    QVERIFY(SettingsStore::save(afterMove));
+    ProgramSettings again;
+    QVERIFY(SettingsStore::load(again, 1280));
+    QCOMPARE(again.ReportDirectory, QStringLiteral("/srv/reports/"));
+}
+
+void TestSettingsStore::schoolFileIsWrittenOnlyWhenChanged_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("latestYear");
+    QTest::addColumn<QByteArray>("after");
+    // As an administrator keeps it: comments, sections in their own order, blanks, CR LF.
+    const QByteArray edited = "; Birch Hall edition\r\n"
+                              "[School]\r\n"
+                              "Name = State University Housing\r\n"
+                              "URL=https://housing.example.edu/\r\n"
+                              "\r\n"
+                              "[Contract]\r\n"
+                              "Max Late Fee=50\r\n"
+                              "Latest Year = 2006   \r\n"
+                              "\r\n"
+                              "[Version]\r\n"
+                              "Version Code=VIZ\r\n";
+    QTest::newRow("unchanged: not written") << edited << 2006 << edited;
+    QByteArray changed = edited;
+    changed.replace("Latest Year = 2006   ", "Latest Year = 2008");
+    QTest::newRow("changed: its line alone") << edited << 2008 << changed;
+    const QByteArray withoutKey = "[Contract]\nMax Late Fee=50\n\n[School]\nName=\n";
+    QTest::newRow("missing key, default year: not written") << withoutKey << 2000 << withoutKey;
+    QTest::newRow("missing key: added to its section")
+        << withoutKey << 2007
+        << QByteArray("[Contract]\nMax Late Fee=50\nLatest Year=2007\n\n[School]\nName=\n");
+    QTest::newRow("missing section: added at the end")
+        << QByteArray("[School]\nName=\n") << 2007
+        << QByteArray("[School]\nName=\n\n[Contract]\nLatest Year=2007\n");
+}
+
+void TestSettingsStore::schoolFileIsWrittenOnlyWhenChanged() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, latestYear);
+    QFETCH(QByteArray, after);
+    TestEnvironment env(false);
+    writeRawIni(SettingsStore::schoolFile(), before);
+    ProgramSettings settings;
+    SettingsStore::load(settings, 1280);
+    settings.LatestYear = latestYear;
+    QVERIFY(SettingsStore::save(settings));
+    QFile school(SettingsStore::schoolFile());
+    QVERIFY(school.open(QIODevice::ReadOnly));
+    QCOMPARE(school.readAll(), after);
 }
 
 void TestSettingsStore::geometryIsWrittenOnlyInNormalState() {

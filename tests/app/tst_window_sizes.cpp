@@ -9,6 +9,7 @@
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/edit_contract_dialog.h"
+#include "contracts/occupancy_window.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
@@ -22,11 +23,14 @@
 #include "people/secondary_contact_window.h"
 #include "people/tenant_recycle_bin_window.h"
 #include "people/tenant_window.h"
+#include "property/for_sale_window.h"
+#include "property/generate_vacancy_report_dialog.h"
 #include "property/new_property_dialog.h"
 #include "property/new_unit_dialog.h"
 #include "property/notes_window.h"
 #include "property/property_loan_window.h"
 #include "property/unit_window.h"
+#include "property/vacancy_window.h"
 #include "qif/qif_categories_window.h"
 #include "reports/file_exists_dialog.h"
 #include "support/running_program.h"
@@ -43,6 +47,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -187,9 +192,19 @@ QStringList cutTexts(const QWidget* window) {
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!shown(button, window) || button->text().isEmpty() || button->inherits("QToolButton"))
             continue;
-        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+        // A push button draws its caption inside a frame and a little padding (a flat link, less).
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        const int frame = push ? (push->isFlat() ? 4 : 8) : 0;
+        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) + frame;
         if (button->width() < needed)
             cut << QStringLiteral("button \"%1\" (%2)").arg(button->text(), name(button));
+    }
+    // Panels that fit their width: no sideways scrolling (grids are checked below).
+    for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (!shown(area, window) || area->inherits("QAbstractItemView"))
+            continue;
+        if (area->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("%1 scrolls sideways").arg(name(area));
     }
     // Grids whose columns all show, each as wide as its heading.
     for (const QTableView* grid : window->findChildren<QTableView*>()) {
@@ -296,6 +311,12 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Owner rentals",
         [](Program& p) { return std::make_unique<TfrmOwnerProperties>(p.data(), p.main()); });
     add("Owner", [](Program& p) { return std::make_unique<TfrmOwner>(p.data(), p.main()); });
+    add("Occupancy", [](Program& p) { return std::make_unique<TfrmOccupancy>(p.data(), p.main()); });
+    add("Monthly vacancies",
+        [](Program& p) { return std::make_unique<TfrmVacancy>(p.data(), true, p.main()); });
+    add("Vacancy progress",
+        [](Program& p) { return std::make_unique<TfrmGenerateVacancyReport>(p.data(), p.main()); });
+    add("Contracts for sale", [](Program& p) { return std::make_unique<TfrmForSale>(p.main()); });
 }
 
 void TestWindowSizes::dialogFitsTheScreen() {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +14,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace RentFixture;
 
@@ -29,17 +33,19 @@ private slots:
     void errors_data();
     void errors();
     void mainDatabaseIsNeverWritten();
+    void journalModeIsLeftAlone();
+    void readsADatabaseInAReadOnlyFolder();
 
 private:
     using Run = CliRun;
-    static Run run(const QStringList& arguments);
+    static Run run(const QStringList& arguments, const QStringList& launcher = {});
     static QJsonObject json(const Run& result);
     // A tenant with two contracts in June 2005; returns {tenant, first contract, second contract}.
     static QList<qint64> makeJuneTenant();
 };
 
-TestCli::Run TestCli::run(const QStringList& arguments) {
-    return CliRun::run(arguments);
+TestCli::Run TestCli::run(const QStringList& arguments, const QStringList& launcher) {
+    return CliRun::run(arguments, launcher);
 }
 
 QJsonObject TestCli::json(const Run& result) {
@@ -252,7 +258,7 @@ void TestCli::rentDueCacheClearsFillsAndPrints() {
 }
 
 void TestCli::errors_data() {
-    QTest::addColumn<QString>("setup"); // "database", "none" or "garbage"
+    QTest::addColumn<QString>("setup"); // "database", "large rents", "none" or "garbage"
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("exitCode");
@@ -287,6 +293,16 @@ void TestCli::errors_data() {
     QTest::newRow("option of another command")
         << "database" << QStringList{"contract-total", "--contract", "1", "--include-all-months"}
         << "contract-total does not take --include-all-months" << 2;
+    QTest::newRow("total beyond what money holds")
+        << "large rents" << QStringList{"contract-total", "--contract", "1"} << "The amount is too large"
+        << 1;
+    QTest::newRow("unknown option") << "database" << QStringList{"--bogus"} << "unknown option --bogus" << 2;
+    QTest::newRow("unknown option of a command")
+        << "database" << QStringList{"contract-total", "--contract", "1", "--bogus"}
+        << "unknown option --bogus" << 2;
+    QTest::newRow("empty data folder")
+        << "database" << QStringList{"--data-dir=", "contract-total", "--contract", "1"}
+        << "--data-dir needs a folder" << 2;
     QTest::newRow("bad clock") << "database"
                                << QStringList{"--today", "tomorrow", "contract-total", "--contract", "1"}
                                << "--today needs a date as YYYY-MM-DD" << 2;
@@ -299,8 +315,17 @@ void TestCli::errors() {
     QFETCH(int, exitCode);
     TestEnvironment env;
     const QString main = Connections::GetDBName(Connections::MainAlias);
+    if (setup == QLatin1String("large rents")) {
+        // A year at the largest rent the program stores, in contract 1.
+        ContractTerms terms;
+        terms.begin = QDate(2005, 1, 1);
+        terms.end = QDate(2005, 12, 31);
+        terms.ssRent = money("99999999999999.9999");
+        terms.fwRent = terms.ssRent;
+        QCOMPARE(addContract(addTenant(), addProperty(), terms), qint64(1));
+    }
     env.closeDatabases();
-    if (setup != QLatin1String("database"))
+    if (setup == QLatin1String("none") || setup == QLatin1String("garbage"))
         QVERIFY(QFile::remove(main));
     if (setup == QLatin1String("garbage")) {
         QFile file(main);
@@ -345,6 +370,64 @@ void TestCli::mainDatabaseIsNeverWritten() {
     QCOMPARE(fingerprint(), before);
     QVERIFY(!QFile::exists(main + QStringLiteral("-wal")) ||
             QFileInfo(main + QStringLiteral("-wal")).size() == 0);
+}
+
+void TestCli::journalModeIsLeftAlone() {
+    TestEnvironment env;
+    const QList<qint64> ids = makeJuneTenant();
+    const QString main = Connections::GetDBName(Connections::MainAlias);
+    env.closeDatabases();
+    auto journalMode = [&main](const QString& change) {
+        QString mode;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journal"));
+            db.setDatabaseName(main);
+            db.open();
+            mode = Sql::scalar(db, QStringLiteral("PRAGMA journal_mode") + change).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+        return mode;
+    };
+    // A database an administrator keeps in the rollback journal mode.
+    QCOMPARE(journalMode(QStringLiteral(" = DELETE")), QStringLiteral("delete"));
+
+    const Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("contract-total"),
+                            QStringLiteral("--contract"), QString::number(ids[1])});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(journalMode(QString()), QStringLiteral("delete"));
+    QVERIFY(!QFile::exists(main + QStringLiteral("-wal")));
+}
+
+void TestCli::readsADatabaseInAReadOnlyFolder() {
+    TestEnvironment env;
+    const QList<qint64> ids = makeJuneTenant();
+    env.closeDatabases();
+    // The superuser may write anywhere: the command then runs as a user who may not.
+    QStringList launcher;
+    if (::geteuid() == 0)
+        launcher = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                               QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+    const QFileDevice::Permissions readable =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions enterable =
+        readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const QString root = QDir::cleanPath(env.dataRoot());
+    QVERIFY(QFile::setPermissions(QFileInfo(root).absolutePath(), enterable | QFileDevice::WriteOwner));
+    QDirIterator files(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QVERIFY(QFile::setPermissions(path, QFileInfo(path).isDir() ? enterable : readable));
+    }
+    QVERIFY(QFile::setPermissions(root, enterable));
+
+    const Run result = run({QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("contract-total"),
+                            QStringLiteral("--contract"), QString::number(ids[1])},
+                           launcher);
+    QFile::setPermissions(root, enterable | QFileDevice::WriteOwner);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(json(result).value(QStringLiteral("total")).toString(), QStringLiteral("1500.0000"));
+    QVERIFY(!QFile::exists(root + QStringLiteral("/Marvane.sdb-shm")));
 }
 
 MARVANE_TEST_MAIN(TestCli)

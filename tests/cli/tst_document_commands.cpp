@@ -164,7 +164,7 @@ void TestDocumentCommands::documentAsPdf() {
         QSKIP("LibreOffice and pdftotext are needed (scripts/setup.sh installs them).");
     const QString file = out(QStringLiteral("receipt.pdf"));
     const CliRun run = CliRun::run(
-        command({"document", "receipt", "--payment", QString::number(m_books.marchFirstPayment), "--out", file, "--pdf"}),
+        command({"document", "receipt", "--payment", QString::number(m_books.marchFirstPayment), "--out", file, "--pdf"}), {},
         300000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.json().value("format").toString(), QStringLiteral("pdf"));

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <limits>
+
 class TestMoney : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +17,7 @@ private slots:
     void parsing();
     void cutGoesTowardZero();
     void databaseValueIsExact();
+    void resultsBeyondWhatMoneyHoldsAreRefused();
 };
 
 void TestMoney::formatting_data() {
@@ -95,6 +98,8 @@ void TestMoney::parsing_data() {
     QTest::newRow("empty") << "" << false << "";
     QTest::newRow("letters") << "abc" << false << "";
     QTest::newRow("two points") << "1.2.3" << false << "";
+    QTest::newRow("the largest amount") << "99,999,999,999,999.9999" << true << "99999999999999.9999";
+    QTest::newRow("beyond the largest amount") << "100,000,000,000,000" << false << "";
 }
 
 void TestMoney::parsing() {
@@ -120,6 +125,25 @@ void TestMoney::databaseValueIsExact() {
     QCOMPARE(amount.toDb().typeId(), QMetaType::LongLong);
     QCOMPARE(Money::fromDb(QVariant()), Money());
     QCOMPARE(Money::fromRaw(850000).multipliedBy(0.085).toDecimalString(), QStringLiteral("7.2250"));
+}
+
+void TestMoney::resultsBeyondWhatMoneyHoldsAreRefused() {
+    const Money largest = *Money::fromDecimalString(QStringLiteral("99999999999999.9999"));
+    const Money most = Money::fromRaw(std::numeric_limits<qint64>::max());
+    const Money least = Money::fromRaw(std::numeric_limits<qint64>::min() + 1);
+    // Within range the arithmetic is exact.
+    QCOMPARE((largest * 9).toDecimalString(), QStringLiteral("899999999999999.9991"));
+    QCOMPARE((largest - largest - largest).toDecimalString(), QStringLiteral("-99999999999999.9999"));
+    // Beyond it the result is refused, never wrapped to the other sign.
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, most + Money::fromRaw(1));
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, least - Money::fromRaw(2));
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest * 10);
+    Money total;
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, for (int month = 0; month < 12; ++month) total += largest);
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest.multipliedByRatio(100, 1));
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest.cutRatio(100, 1));
+    QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest.multipliedBy(1000.0));
+    QVERIFY(!MoneyOverflow().message().isEmpty());
 }
 
 MARVANE_TEST_MAIN(TestMoney)

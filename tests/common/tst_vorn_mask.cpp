@@ -23,6 +23,7 @@ private slots:
     void setValueWithoutFocus_data();
     void setValueWithoutFocus();
     void moneyNeverPassesThroughDouble();
+    void amountsBeyondWhatIsStoredAreRefused();
     void clipboardKeys();
     void changeSeesNewValue();
     void regionalSymbolsHaveFallbacks();
@@ -315,6 +316,35 @@ void TestVornMask::moneyNeverPassesThroughDouble() {
     form.field->setMoneyValue(Money::fromCents(9999999999999));
     QCOMPARE(form.field->text(), QStringLiteral("$99,999,999,999.99"));
     QCOMPARE(form.field->moneyValue(), Money::fromCents(9999999999999));
+}
+
+void TestVornMask::amountsBeyondWhatIsStoredAreRefused() {
+    TestEnvironment env(false);
+    Form form;
+    form.field->setMaskType(TVornMask::mtCurrency);
+    form.field->setDecimalPlaces(2);
+    form.enter();
+    // The fifteenth whole digit is not taken: 10^14 cannot be stored.
+    QTest::keyClicks(form.field, "100000000000000");
+    QCOMPARE(form.field->text(), QStringLiteral("10000000000000"));
+    QCOMPARE(form.field->moneyValue(), Money::fromUnits(10000000000000));
+    form.leave();
+    QCOMPARE(form.field->text(), QStringLiteral("$10,000,000,000,000.00"));
+
+    // The largest amount is shown as it is stored.
+    form.enter();
+    form.field->selectAll();
+    QTest::keyClicks(form.field, "99999999999999.99");
+    QCOMPARE(form.field->moneyValue(), *Money::fromDecimalString(QStringLiteral("99999999999999.99")));
+    form.leave();
+    QCOMPARE(form.field->text(), QStringLiteral("$99,999,999,999,999.99"));
+
+    // Nor can it be pasted.
+    form.enter();
+    form.field->selectAll();
+    env.platform.setClipboardText(QStringLiteral("100000000000000"));
+    QTest::keyClick(form.field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.field->moneyValue(), *Money::fromDecimalString(QStringLiteral("99999999999999.99")));
 }
 
 void TestVornMask::clipboardKeys() {

@@ -43,6 +43,7 @@ private slots:
     void datePickersKeepTheOrder();
     void typedDateIsTakenAsTyped_data();
     void typedDateIsTakenAsTyped();
+    void arrowKeysStillStepTheDate();
     void cancellingANewContractDropsItsScheduleRows();
     void savingGivesTheScheduleRowsTheContract();
     void clashWarningOpensTheTenantChartInRed();
@@ -55,6 +56,8 @@ private slots:
 private:
     std::unique_ptr<TfrmEditContract> newEditor(TestEnvironment& env, qint64 tenant,
                                                 const QDate& programStart = QDate(2005, 6, 15));
+    // A new contract for Ann Archer in Birch Hall, shown and active; none when it cannot be activated.
+    std::unique_ptr<TfrmEditContract> shownEditor(TestEnvironment& env);
     // The editor on an existing contract of the tenant; none when it cannot be selected.
     std::unique_ptr<TfrmEditContract> editEditor(TestEnvironment& env, qint64 tenant, qint64 contract);
 };
@@ -96,6 +99,17 @@ std::unique_ptr<TfrmEditContract> TestContractEditor::editEditor(TestEnvironment
                                                      *env.data()->sqlBuildingUnit, tenant, name(tenant));
     editor->loadContract(contract, ContractRecord::fromRow(*tenants.tblContract));
     tenants.tblContract->edit();
+    return editor;
+}
+
+std::unique_ptr<TfrmEditContract> TestContractEditor::shownEditor(TestEnvironment& env) {
+    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
+    auto editor = newEditor(env, tenant);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    if (!QTest::qWaitForWindowActive(editor.get()))
+        return nullptr;
     return editor;
 }
 
@@ -239,12 +253,8 @@ void TestContractEditor::typedDateIsTakenAsTyped() {
     QFETCH(QString, typed);
     QFETCH(QDate, begin);
     TestEnvironment env;
-    const qint64 tenant = addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    addUnit(addProperty(QStringLiteral("Birch Hall")), QStringLiteral("1A"), 1, 0, 0);
-    auto editor = newEditor(env, tenant);
-    editor->show();
-    QApplication::setActiveWindow(editor.get());
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    auto editor = shownEditor(env);
+    QVERIFY(editor);
     auto* beginDate = child<QDateEdit>(editor.get(), "dtpBeginDate");
     auto* endDate = child<QDateEdit>(editor.get(), "dtpEndDate");
     QCOMPARE(beginDate->date(), QDate(2005, 7, 1));
@@ -256,6 +266,18 @@ void TestContractEditor::typedDateIsTakenAsTyped() {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused == endDate || endDate->isAncestorOf(focused));
     QCOMPARE(endDate->date(), qMax(begin.addDays(1), QDate(2006, 6, 30)));
+    editor->close();
+}
+
+// Tabbing into the date selects all of it; the arrow keys step its first part, the month.
+void TestContractEditor::arrowKeysStillStepTheDate() {
+    TestEnvironment env;
+    auto editor = shownEditor(env);
+    QVERIFY(editor);
+    auto* beginDate = child<QDateEdit>(editor.get(), "dtpBeginDate");
+    beginDate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(beginDate, Qt::Key_Up);
+    QCOMPARE(beginDate->date(), QDate(2005, 8, 1));
     editor->close();
 }
 

@@ -257,8 +257,8 @@ void TestReportOutput::overwriteWhileTheFileIsInUse() {
 void TestReportOutput::fileThatCannotBeCreated_data() {
     QTest::addColumn<ReportDocument::Kind>("kind");
     QTest::addColumn<ReportOutcome>("outcome");
-    // Every document goes on to open the file; a contract only when it exists.
-    QTest::newRow("document") << ReportDocument::Kind::RtfReport << ReportOutcome::Opened;
+    // No program is started on a file that could not be written.
+    QTest::newRow("document") << ReportDocument::Kind::RtfReport << ReportOutcome::NotOpened;
     QTest::newRow("contract") << ReportDocument::Kind::RtfContract << ReportOutcome::NotOpened;
 }
 

@@ -74,8 +74,11 @@ void TestTenantDocumentAcceptance::initTestCase() {
     const QStringList texts = LibreOfficeText::documentsToText(bytes, QStringLiteral("rtf"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(texts.size(), DocumentNames.size());
+    // LibreOffice reads each blank of a run of blanks as a six-per-em space
+    // followed by a blank; the document holds plain blanks.
+    const QString sixPerEmBlank = QString(QChar(0x2006)) + QLatin1Char(' ');
     for (int at = 0; at < texts.size(); ++at)
-        m_texts.insert(DocumentNames.at(at), texts.at(at));
+        m_texts.insert(DocumentNames.at(at), QString(texts.at(at)).replace(sixPerEmBlank, QStringLiteral(" ")));
 }
 
 void TestTenantDocumentAcceptance::verifyInOrder(const QString& text, const QStringList& parts) {

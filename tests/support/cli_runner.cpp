@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-CliRun CliRun::run(const QStringList& arguments, int timeoutMs) {
+CliRun CliRun::run(const QStringList& arguments, const QStringList& launcher, int timeoutMs) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
     CliRun result;
     if (!QFile::exists(program)) {
@@ -13,7 +13,10 @@ CliRun CliRun::run(const QStringList& arguments, int timeoutMs) {
         return result;
     }
     QProcess process;
-    process.start(program, arguments);
+    if (launcher.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(launcher.first(), launcher.mid(1) + QStringList{program} + arguments);
     if (!process.waitForFinished(timeoutMs)) {
         result.err = QStringLiteral("marvane-cli did not finish");
         return result;

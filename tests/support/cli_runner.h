@@ -11,7 +11,9 @@ struct CliRun {
     QString out;
     QString err;
 
-    static CliRun run(const QStringList& arguments, int timeoutMs = 60000);
+    // Runs the program, through the launcher command when one is given
+    // (e.g. setpriv to run it as another user), waiting at most timeoutMs.
+    static CliRun run(const QStringList& arguments, const QStringList& launcher = {}, int timeoutMs = 60000);
     // The output as a JSON object (a warning with the texts when it is not JSON).
     QJsonObject json() const;
 };

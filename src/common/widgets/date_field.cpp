@@ -69,8 +69,11 @@ void DateField::focusInEvent(QFocusEvent* event) {
     // Coming in from the keyboard, typing replaces the whole date; a click
     // still picks the part of the date to step with the arrow keys.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
-        event->reason() == Qt::OtherFocusReason || event->reason() == Qt::ShortcutFocusReason)
-        lineEdit()->selectAll();
+        event->reason() == Qt::OtherFocusReason || event->reason() == Qt::ShortcutFocusReason) {
+        // All selected, the cursor at the start: the arrow keys still step the first part.
+        const int length = int(lineEdit()->text().size());
+        lineEdit()->setSelection(length, -length);
+    }
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {

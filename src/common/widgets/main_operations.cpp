@@ -48,29 +48,17 @@ bool BrowserIsSet() {
     return !browser.isEmpty() && browser != QLatin1String("C:\\");
 }
 
-namespace {
-void reviewBrowserSettings() {
-    platform().showPreferences(Platform::PreferencesPage::ExternalApplications);
-}
-} // namespace
-
 void OpenInBrowser(const QString& address, const QString& noun) {
     if (BrowserIsSet()) {
         const QString quoted = QLatin1Char('"') + address + QLatin1Char('"');
-        if (!platform().launch(programSettings().Browser, quoted) &&
-            platform().ask(
-                Platform::Icon::Information,
+        if (!platform().launch(programSettings().Browser, quoted))
+            platform().offerProgramSettings(
                 QStringLiteral("Your Browser will not respond.  Would you like to review your Browser "
-                               "settings now?"),
-                Platform::Yes | Platform::No) == Platform::Yes)
-            reviewBrowserSettings();
+                               "settings now?"));
         return;
     }
-    if (platform().ask(Platform::Icon::Information,
-                       QStringLiteral("You must select a Browser before you can view a ") + noun +
-                           QStringLiteral(".  Would you like to select a Browser now?"),
-                       Platform::Yes | Platform::No) == Platform::Yes)
-        reviewBrowserSettings();
+    platform().offerProgramSettings(QStringLiteral("You must select a Browser before you can view a ") +
+                                    noun + QStringLiteral(".  Would you like to select a Browser now?"));
 }
 
 void OpenSchoolCalendar() {

@@ -1,5 +1,6 @@
 #include "common/widgets/record_page.h"
 
+#include "common/widgets/button_caption.h"
 #include "common/widgets/collapsible_input_group.h"
 
 #include <QGroupBox>
@@ -47,8 +48,8 @@ void RecordPage::setFirstInput(QWidget* input) {
 }
 
 void RecordPage::addToButtonRow(QPushButton* button) {
-    // The row may be narrower than the buttons' preferred widths.
-    button->setMinimumWidth(40);
+    // The row may be narrower than the buttons' preferred widths, never than their captions.
+    keepCaptionWhole(button);
     m_buttonRow->insertWidget(m_buttonRow->count() - 1, button);
 }
 

@@ -127,7 +127,7 @@ void TVornMask::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!acceptsCharacter(typed[0]) || !roomForOneMore())
+    if (!acceptsCharacter(typed[0]) || !roomForOneMore() || !withinStoredRange(textAfterTyping(typed)))
         return;
     if (!m_symbols.negativeSign.isEmpty() && typed[0] == m_symbols.negativeSign[0])
         insert(m_symbols.negativeSign);
@@ -152,6 +152,29 @@ bool TVornMask::acceptsCharacter(QChar typed) const {
     return false;
 }
 
+QString TVornMask::textAfterTyping(const QString& typed) const {
+    QString after = text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        after.remove(at, selectedText().size());
+    }
+    return after.insert(at, typed);
+}
+
+// The largest number the control holds exactly has as many whole digits as
+// money can be stored with, fewer when more decimal places leave less room.
+bool TVornMask::withinStoredRange(const QString& candidate) const {
+    static constexpr int MostDigits = 18; // ScaledDecimal::MaxUnits
+    const int wholeDigits = qMin(Money::MaxWholeDigits, MostDigits - qMax(decimalPlaces(), 4));
+    QString whole = candidate.section(QLatin1Char('.'), 0, 0);
+    whole.remove(m_symbols.negativeSign).remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+    whole = whole.trimmed();
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    return whole.size() <= wholeDigits;
+}
+
 bool TVornMask::roomForOneMore() const {
     return m_maximumLength == 0 || text().size() - selectedText().size() < m_maximumLength;
 }
@@ -160,8 +183,9 @@ void TVornMask::pasteNumber() {
     const QString pasted = platform().clipboardText().trimmed();
     const auto number = ScaledDecimal::fromText(
         QString(pasted).replace(m_symbols.negativeSign, QStringLiteral("-")), ScaledDecimal::MaxPlaces);
-    // A negative number is refused where the negative sign cannot be typed.
-    if (!number || (number->isNegative() && !m_negativeAllowed))
+    // A negative number is refused where the negative sign cannot be typed,
+    // and so is one larger than the control can hold.
+    if (!number || (number->isNegative() && !m_negativeAllowed) || !withinStoredRange(pasted))
         return;
     setText(pasted);
     if (!m_editing)

@@ -11,7 +11,9 @@
 // the user type only what makes a number; without the focus it shows the value
 // formatted for its MaskType in the system's number format. The value is kept
 // within MinimumValue..MaximumValue (unless the two are equal) and rounded half
-// to even to DecimalPlaces. Ctrl+V pastes a number, Ctrl+C copies the text.
+// to even to DecimalPlaces; a number with more whole digits than money is
+// stored with cannot be typed or pasted. Ctrl+V pastes a number, Ctrl+C copies
+// the text.
 class TVornMask : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(TMaskType MaskType READ maskType WRITE setMaskType)
@@ -79,6 +81,8 @@ private:
     bool hasBounds() const { return m_minimum != m_maximum; }
     bool acceptsCharacter(QChar typed) const;
     bool roomForOneMore() const;
+    QString textAfterTyping(const QString& typed) const;
+    bool withinStoredRange(const QString& candidate) const;
     void pasteNumber();
     void showValue();
     void replaceText(const QString& text);
