@@ -34,7 +34,8 @@ AccountPage::AccountPage(QWidget* parent)
     addPendingButton(QStringLiteral("Edit"), QStringLiteral("spdbtnEditFees"));
     addPendingButton(QStringLiteral("Delete"), QStringLiteral("spdbtnDeleteFee"));
     addPendingButton(QStringLiteral("Export"), QStringLiteral("spdbtnExportFees"));
-    addPendingButton(QStringLiteral("Report"), QStringLiteral("spdbtnFeeReport"));
+    QPushButton* report = addRowButton(QStringLiteral("Report"), QStringLiteral("spdbtnFeeReport"));
+    connect(report, &QPushButton::clicked, this, [this, report] { emit accountReportClicked(report); });
 }
 
 void AccountPage::setEntryDate(const QDate& date) {

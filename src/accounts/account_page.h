@@ -19,6 +19,10 @@ public:
     // The date of the new account entry.
     void setEntryDate(const QDate& date);
 
+signals:
+    // "Report": the account report; the button is where the contract choice shows.
+    void accountReportClicked(QWidget* button);
+
 private:
     QDateEdit* m_dtpFeesDate;
 };

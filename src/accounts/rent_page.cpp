@@ -68,8 +68,10 @@ RentPage::RentPage(QWidget* parent)
     addPendingButton(QStringLiteral("Edit"), QStringLiteral("spdbtnEditHistory"));
     addPendingButton(QStringLiteral("Delete"), QStringLiteral("spdbtnDeleteRent"));
     addPendingButton(QStringLiteral("Export"), QStringLiteral("spdbtnExportRent"));
-    addPendingButton(QStringLiteral("Receipt"), QStringLiteral("spdbtnReceipt"));
-    addPendingButton(QStringLiteral("Report"), QStringLiteral("spdbtnRentReport"));
+    QPushButton* receipt = addRowButton(QStringLiteral("Receipt"), QStringLiteral("spdbtnReceipt"));
+    connect(receipt, &QPushButton::clicked, this, &RentPage::receiptClicked);
+    QPushButton* report = addRowButton(QStringLiteral("Report"), QStringLiteral("spdbtnRentReport"));
+    connect(report, &QPushButton::clicked, this, [this, report] { emit rentReportClicked(report); });
 }
 
 void RentPage::fillMonthList(const QStringList& monthNames) {

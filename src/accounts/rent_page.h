@@ -35,6 +35,10 @@ public:
 signals:
     // The user chose another payment month or year.
     void monthYearChanged();
+    // "Receipt": the rent receipt of the current payment row.
+    void receiptClicked();
+    // "Report": the rent history; the button is where the contract choice shows.
+    void rentReportClicked(QWidget* button);
 
 private:
     QLabel* m_lblNoContract;

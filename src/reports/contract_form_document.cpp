@@ -203,6 +203,12 @@ std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId
                                                   settings.ContactPhone};
     const QStringList contactKeys = {QStringLiteral("CONTACTNAME"), QStringLiteral("CONTACTADDRESS"),
                                      QStringLiteral("CONTACTPHONE")};
+    form.m_ownerId = c.value(QStringLiteral("BuildingLandlordID")).toLongLong();
+    // From 2003 the school asks for a secondary contact on the forms of its approved units.
+    form.m_asksForSecondaryContact = owner.found && form.m_year > 2002 && !form.m_generic &&
+                                     settings.isVizEdition() &&
+                                     std::any_of(contact.begin(), contact.end(),
+                                                 [](const QString& part) { return part.isEmpty(); });
     for (int at = 0; at < contactKeys.size(); ++at) {
         if (!owner.found)
             form.m_problems << QStringLiteral("Could not find owner ") + landlordId;
@@ -257,6 +263,13 @@ std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId
     addDate(QStringLiteral("DEPOSIT"), date("DepositPaidDate"));
     form.add(QStringLiteral("DEPOSITAMOUNT"), fixedAmount(money("DepositPaid")));
     return form;
+}
+
+QString ContractFormDocument::secondaryContactQuestion() {
+    return QStringLiteral(
+        "As of the year 2003, VIZ Off Campus Housing requires property managers to supply a secondary "
+        "contact for VIZ approved units.\r\rNo secondary contact has been provided for the rental under "
+        "contract.  Would you like to enter it now?");
 }
 
 QString ContractFormDocument::templatePath() const {

@@ -40,6 +40,13 @@ public:
 
     // Every key of the form with its value, in the order they are added.
     const QList<QPair<QString, QString>>& keys() const { return m_keys; }
+    // The owner of the contract's property (its Building.LandlordID).
+    qint64 ownerId() const { return m_ownerId; }
+    // A school form from 2003 on whose owner has no complete secondary
+    // contact (name, address and phone): the user is offered to enter it.
+    bool asksForSecondaryContact() const { return m_asksForSecondaryContact; }
+    // The question that offers it.
+    static QString secondaryContactQuestion();
     // What could not be found while reading (the owner), one message each time.
     const QStringList& problems() const { return m_problems; }
 
@@ -58,6 +65,8 @@ private:
     QString m_documentName;
     int m_year = 2000;
     bool m_generic = false;
+    qint64 m_ownerId = 0;
+    bool m_asksForSecondaryContact = false;
     QList<QPair<QString, QString>> m_keys;
     QStringList m_problems;
 };

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ReportOutput {
 
@@ -22,6 +23,24 @@ QString programFor(Kind kind) {
 
 bool isProgramChosen(const QString& program) {
     return !program.trimmed().isEmpty() && program != QLatin1String("C:\\");
+}
+
+bool isWordProcessor(const QString& program) {
+    const QString lower = program.toLower();
+    if (lower.contains(QLatin1String("winword.exe")))
+        return true;
+    // LibreOffice Writer, by whichever of its launchers the program is chosen.
+    const QString name = QFileInfo(lower).fileName().section(QLatin1Char(' '), 0, 0);
+    static const QStringList writers = {QStringLiteral("soffice"), QStringLiteral("libreoffice"),
+                                        QStringLiteral("lowriter"), QStringLiteral("swriter"),
+                                        QStringLiteral("soffice.exe"), QStringLiteral("swriter.exe")};
+    return writers.contains(name);
+}
+
+QString notWordProcessorQuestion() {
+    return QStringLiteral(
+        "Contracts exported to RTF Editors other than Microsoft Word will not likely export correctly.\r\r"
+        "Would you like to change your RTF Editor settings to use Microsoft Word?");
 }
 
 QString notChosenMessage(Kind kind) {

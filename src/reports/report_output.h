@@ -16,6 +16,11 @@ namespace ReportOutput {
 QString programFor(ReportDocument::Kind kind);
 // False when the setting is empty or "C:\" (the empty program field of old).
 bool isProgramChosen(const QString& program);
+// The contract forms keep their layout only in a word processor: Microsoft
+// Word or LibreOffice Writer.
+bool isWordProcessor(const QString& program);
+// The question when the RTF editor is some other program (Yes, No, Cancel).
+QString notWordProcessorQuestion();
 // The question shown when no program is chosen, and when it does not start.
 QString notChosenMessage(ReportDocument::Kind kind);
 QString notRespondingMessage(ReportDocument::Kind kind);

@@ -1,3 +1,4 @@
+#include "accounts/rent_due_window.h"
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/initial_setup_window.h"
@@ -10,6 +11,7 @@
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/edit_contract_dialog.h"
 #include "contracts/occupancy_window.h"
+#include "contracts/select_contract_dialog.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
@@ -317,6 +319,12 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Vacancy progress",
         [](Program& p) { return std::make_unique<TfrmGenerateVacancyReport>(p.data(), p.main()); });
     add("Contracts for sale", [](Program& p) { return std::make_unique<TfrmForSale>(p.main()); });
+    add("Rent due", [](Program& p) { return std::make_unique<TfrmRentDue>(p.main()->tenantContext(), p.main()); });
+    add("Select contract", [](Program& p) {
+        auto window = std::make_unique<TfrmSelectContract>(p.main());
+        window->GenerateInfo(p.portfolio.tenant);
+        return window;
+    });
 }
 
 void TestWindowSizes::dialogFitsTheScreen() {

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "data/connections.h"
 #include "contracts/select_contract_dialog.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 // The tenant documents as the main window's buttons start them: the "Select
@@ -26,6 +28,12 @@ private slots:
     void selectContract();
     void oneContractIsNotAskedFor();
     void receiptOfThePaymentRow();
+    void pageButtonsMakeTheirDocuments_data();
+    void pageButtonsMakeTheirDocuments();
+    void contractExportOpensTheForm();
+    void contractExportAsksAboutOtherEditors_data();
+    void contractExportAsksAboutOtherEditors();
+    void contractExportOffersTheSecondaryContact();
 
 private:
     struct Program {
@@ -36,6 +44,7 @@ private:
         TenantContext& context() { return program.main()->tenantContext(); }
     };
     static QByteArray launchedFile(const ScriptedPlatform& platform);
+    static int viewed(qint64 contractId);
 };
 
 TestTenantDocumentCommands::Program::Program() {
@@ -51,6 +60,13 @@ QByteArray TestTenantDocumentCommands::launchedFile(const ScriptedPlatform& plat
     path.remove(QLatin1Char('"'));
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int TestTenantDocumentCommands::viewed(qint64 contractId) {
+    QSqlQuery query(Connections::main());
+    query.prepare(QStringLiteral("SELECT HasBeenViewed FROM Contract WHERE ContractID = ?"));
+    query.addBindValue(contractId);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
 void TestTenantDocumentCommands::selectContractListsThePeriods() {
@@ -151,6 +167,107 @@ void TestTenantDocumentCommands::receiptOfThePaymentRow() {
     QCOMPARE(p.env.platform.launches.size(), 1);
     QCOMPARE(p.env.platform.launches.first().argument, QLatin1Char('"') + path + QLatin1Char('"'));
     QVERIFY(launchedFile(p.env.platform).contains("1003"));
+}
+
+// The Tenant page's "Statement", the Rent page's "Report" and "Receipt" and the
+// Account page's "Report" make their documents for the selected tenant; the
+// tenant has two contracts, so the three reports ask which one first.
+void TestTenantDocumentCommands::pageButtonsMakeTheirDocuments_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("asksForContract");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("statement") << "btnStatement" << true << "Tenant Statement for José {Jr} as of 6.15.2005.rtf"
+                               << QByteArray("Nov 2004");
+    QTest::newRow("rent history") << "spdbtnRentReport" << true
+                                  << "Rent History for José {Jr} as of 6.15.2005.rtf" << QByteArray("Jun 2005");
+    QTest::newRow("account report") << "spdbtnFeeReport" << true
+                                    << "Account Report for José {Jr} as of 6.15.2005.rtf"
+                                    << QByteArray("Retained Deposit");
+    QTest::newRow("receipt") << "spdbtnReceipt" << false << "Rent Receipt " << QByteArray("Received from");
+}
+
+void TestTenantDocumentCommands::pageButtonsMakeTheirDocuments() {
+    QFETCH(QString, button);
+    QFETCH(bool, asksForContract);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    Program p;
+    auto* pressed = child<QPushButton>(p.program.main(), button);
+    QVERIFY(pressed->isEnabled());
+    if (asksForContract) {
+        p.env.platform.expectModal([](QDialog* dialog) {
+            child<QListWidget>(dialog, "lstContracts")->setCurrentRow(0); // "All Contracts"
+            child<QPushButton>(dialog, "btnOK")->click();
+            return dialog->result();
+        });
+    }
+    pressed->click();
+    QVERIFY(p.env.platform.scriptDone());
+    QCOMPARE(p.env.platform.launches.size(), 1);
+    QVERIFY2(p.env.platform.launches.first().argument.contains(file),
+             qPrintable(p.env.platform.launches.first().argument));
+    QVERIFY(launchedFile(p.env.platform).contains(content));
+}
+
+// "Export" on the Contract page writes the form of the selected contract (the
+// one in force today), opens it in the RTF editor and marks the contract viewed.
+void TestTenantDocumentCommands::contractExportOpensTheForm() {
+    Program p;
+    QCOMPARE(viewed(p.books.currentContract), 0);
+    child<QPushButton>(p.program.main(), "btnExportContract")->click();
+    QVERIFY(p.env.platform.scriptDone());
+    QCOMPARE(p.env.platform.launches.size(), 1);
+    QCOMPARE(p.env.platform.launches.first().argument,
+             QLatin1Char('"') + ReportOutput::reportDirectory() + QStringLiteral("Contract 2000 for José {Jr}.rtf") +
+                 QLatin1Char('"'));
+    const QByteArray form = launchedFile(p.env.platform);
+    QVERIFY(form.contains("Olaf  Owens"));
+    QVERIFY(form.contains("31st day of December, 2005"));
+    QCOMPARE(viewed(p.books.currentContract), 1);
+    QCOMPARE(viewed(p.books.endedContract), 0);
+}
+
+// An RTF editor that is no word processor is asked about: "No" goes on with
+// it, "Cancel" stops and "Yes" stops to open the preferences.
+void TestTenantDocumentCommands::contractExportAsksAboutOtherEditors_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no: go on") << int(Platform::No) << true;
+    QTest::newRow("cancel: stop") << int(Platform::Cancel) << false;
+}
+
+void TestTenantDocumentCommands::contractExportAsksAboutOtherEditors() {
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    Program p;
+    programSettings().RTFEditor = QStringLiteral("/usr/bin/abiword");
+    p.env.platform.expectQuestion(ReportOutput::notWordProcessorQuestion(), Platform::Button(answer));
+    child<QPushButton>(p.program.main(), "btnExportContract")->click();
+    QVERIFY(p.env.platform.scriptDone());
+    QCOMPARE(p.env.platform.launches.size(), opened ? 1 : 0);
+    QCOMPARE(viewed(p.books.currentContract), opened ? 1 : 0);
+}
+
+// The school edition's forms from 2003 on want the owner's secondary contact:
+// the export offers to enter it and goes on; a year without a template of its
+// own then says so and writes nothing.
+void TestTenantDocumentCommands::contractExportOffersTheSecondaryContact() {
+    Program p;
+    programSettings().VersionCode = QStringLiteral("VIZ");
+    programSettings().LatestYear = 2005;
+    programSettings().ContactName.clear();
+    p.env.platform.expectQuestion(QStringLiteral("As of the year 2003, VIZ Off Campus Housing requires property "
+                                                 "managers to supply a secondary contact for VIZ approved units."),
+                                  Platform::No);
+    child<QPushButton>(p.program.main(), "btnExportContract")->click();
+    QVERIFY(p.env.platform.scriptDone());
+    QVERIFY(p.env.platform.launches.isEmpty());
+    QVERIFY2(p.env.platform.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(
+                 "Could not find contract template: ")),
+             qPrintable(p.env.platform.messageTexts().join(QLatin1Char('\n'))));
+    QVERIFY(!QFile::exists(ReportOutput::reportDirectory() + QStringLiteral("VIZ Contract 2005 for José {Jr}.rtf")));
+    QCOMPARE(viewed(p.books.currentContract), 0);
 }
 
 MARVANE_TEST_MAIN(TestTenantDocumentCommands)
