@@ -38,23 +38,25 @@ void monthlyFloorPass() {
     const QString e = QString::number(period.endSerial);
     const QSqlDatabase db = Connections::main();
     FloorTimer::readAll(
-        db, QStringLiteral("SELECT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, Tenant.CellPhone, "
-                           "Contract.ContractID, Contract.BeginDate, Contract.EndDate, Contract.SSRent, "
-                           "Contract.FWRent, Contract.Complex, Building.Name, Building.LandlordID, Unit.Name, "
-                           "Unit.PhoneNumber, BedroomType.Name FROM (((Tenant INNER JOIN Contract ON "
-                           "Tenant.TenantID = Contract.TenantID) INNER JOIN Building ON Contract.BuildingID = "
-                           "Building.BuildingID) INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN "
-                           "BedroomType ON BedroomType.BedroomTypeID = Contract.BedroomType WHERE "
-                           "Contract.BeginDate <= %2 AND Contract.EndDate >= %1")
-                .arg(p, e));
+        db,
+        QStringLiteral("SELECT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, Tenant.CellPhone, "
+                       "Contract.ContractID, Contract.BeginDate, Contract.EndDate, Contract.SSRent, "
+                       "Contract.FWRent, Contract.Complex, Building.Name, Building.LandlordID, Unit.Name, "
+                       "Unit.PhoneNumber, BedroomType.Name FROM (((Tenant INNER JOIN Contract ON "
+                       "Tenant.TenantID = Contract.TenantID) INNER JOIN Building ON Contract.BuildingID = "
+                       "Building.BuildingID) INNER JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN "
+                       "BedroomType ON BedroomType.BedroomTypeID = Contract.BedroomType WHERE "
+                       "Contract.BeginDate <= %2 AND Contract.EndDate >= %1")
+            .arg(p, e));
     FloorTimer::readAll(db, QStringLiteral("SELECT ContractID, DueDate, RentAmount FROM ContractComplexRent "
                                            "WHERE DueDate >= %1 AND DueDate <= %2")
                                 .arg(p, e));
     FloorTimer::readAll(db, QStringLiteral("SELECT * FROM Landlord"));
-    FloorTimer::readAll(db, QStringLiteral("SELECT TenantID, ContractID, RentAmount, PartialPayment, IgnoreLateFee "
-                                           "FROM Payment WHERE MonthID = %1 AND Year = %2")
-                                .arg(g_today.month())
-                                .arg(g_today.year()));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT TenantID, ContractID, RentAmount, PartialPayment, IgnoreLateFee "
+                           "FROM Payment WHERE MonthID = %1 AND Year = %2")
+                .arg(g_today.month())
+                .arg(g_today.year()));
 }
 
 // The rows the cache fill reads for the scope's tenants, and as many rows
@@ -67,17 +69,20 @@ void cacheFloorPass(Scope scope, qint64 rowsWritten) {
     const QString list = ids.join(QLatin1Char(','));
     const QSqlDatabase db = Connections::main();
     FloorTimer::readAll(db, QStringLiteral("SELECT * FROM Landlord"));
-    FloorTimer::readAll(db, QStringLiteral("SELECT Contract.*, Building.Name, Unit.Name FROM (Contract INNER JOIN "
-                                           "Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN Unit "
-                                           "ON Unit.UnitID = Contract.UnitID WHERE Contract.TenantID IN (%1)")
-                                .arg(list));
-    FloorTimer::readAll(db, QStringLiteral("SELECT ContractComplexRent.* FROM ContractComplexRent INNER JOIN "
-                                           "Contract ON Contract.ContractID = ContractComplexRent.ContractID WHERE "
-                                           "Contract.TenantID IN (%1)")
-                                .arg(list));
-    FloorTimer::readAll(db, QStringLiteral("SELECT TenantID, ContractID, MonthID, Year, RentAmount, PartialPayment, "
-                                           "IgnoreLateFee FROM Payment WHERE TenantID IN (%1)")
-                                .arg(list));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT Contract.*, Building.Name, Unit.Name FROM (Contract INNER JOIN "
+                           "Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN Unit "
+                           "ON Unit.UnitID = Contract.UnitID WHERE Contract.TenantID IN (%1)")
+                .arg(list));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT ContractComplexRent.* FROM ContractComplexRent INNER JOIN "
+                           "Contract ON Contract.ContractID = ContractComplexRent.ContractID WHERE "
+                           "Contract.TenantID IN (%1)")
+                .arg(list));
+    FloorTimer::readAll(
+        db, QStringLiteral("SELECT TenantID, ContractID, MonthID, Year, RentAmount, PartialPayment, "
+                           "IgnoreLateFee FROM Payment WHERE TenantID IN (%1)")
+                .arg(list));
     FloorTimer::writeRows(Connections::cache(), rowsWritten);
 }
 
@@ -107,7 +112,8 @@ void fillCache(benchmark::State& state, Scope scope) {
 }
 
 void registerCases() {
-    benchmark::RegisterBenchmark("RentDue Monthly/every tenant, this month", monthly)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RentDue Monthly/every tenant, this month", monthly)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RentDue Advanced/cache of all current tenants",
                                  [](benchmark::State& state) { fillCache(state, Scope::CurrentTenants); })
         ->Unit(benchmark::kMillisecond);

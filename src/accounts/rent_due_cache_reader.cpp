@@ -45,7 +45,8 @@ QList<RentDueItem> ofContracts(const QList<qint64>& contractIds) {
     QStringList numbers;
     for (qint64 id : contractIds)
         numbers << QString::number(id);
-    return readItems(QStringLiteral("ContractID IN (") + numbers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+    return readItems(QStringLiteral("ContractID IN (") + numbers.join(QStringLiteral(", ")) +
+                         QLatin1Char(')'),
                      QStringLiteral("ORDER BY Year, Month, ContractID"), {});
 }
 
@@ -60,11 +61,12 @@ QList<RentDueItem> all() {
 }
 
 QList<TenantTotal> totalsByTenant() {
-    QSqlQuery query = Sql::exec(
-        Connections::cache(),
-        Sql::lines({QStringLiteral("SELECT TenantID, LastName, FirstName, SUM(Due) AS TotalDue"),
-                    QStringLiteral("FROM RentDueCache"), QStringLiteral("GROUP BY TenantID, LastName, FirstName"),
-                    QStringLiteral("ORDER BY LastName, FirstName, TenantID")}));
+    QSqlQuery query =
+        Sql::exec(Connections::cache(),
+                  Sql::lines({QStringLiteral("SELECT TenantID, LastName, FirstName, SUM(Due) AS TotalDue"),
+                              QStringLiteral("FROM RentDueCache"),
+                              QStringLiteral("GROUP BY TenantID, LastName, FirstName"),
+                              QStringLiteral("ORDER BY LastName, FirstName, TenantID")}));
     QList<TenantTotal> totals;
     while (query.next())
         totals.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),

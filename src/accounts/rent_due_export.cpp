@@ -29,16 +29,18 @@ QString RentDueExport::advancedName(RentDueReport::Scope scope, int months) {
 }
 
 QStringList RentDueExport::monthlyCells(const RentDueReport::MonthlyRow& row) {
-    return {row.tenantName(), row.rentDue.toCurrencyString(), row.phoneNumber, row.cellPhone,
-            row.property,     row.unit,                       row.bedroom};
+    return {row.tenantName(), row.rentDue.toCurrencyString(),
+            row.phoneNumber,  row.cellPhone,
+            row.property,     row.unit,
+            row.bedroom};
 }
 
 QStringList RentDueExport::monthlyLines(const QList<RentDueReport::MonthlyRow>& rows, int month,
                                         const QString& titlePhrase, const QString& delimiter,
                                         const QDate& today) {
     QStringList lines = {titlePhrase,
-                         QStringLiteral("Rent Due for ") + Regional::monthName(month) + QStringLiteral(" (as of ") +
-                             Regional::formatShortDate(today) + QLatin1Char(')'),
+                         QStringLiteral("Rent Due for ") + Regional::monthName(month) +
+                             QStringLiteral(" (as of ") + Regional::formatShortDate(today) + QLatin1Char(')'),
                          QString()};
     auto cellsLine = [&delimiter](const QStringList& cells) {
         QString line;
@@ -56,8 +58,8 @@ QStringList RentDueExport::advancedLines(const QString& reportName, const QStrin
                                          const QString& delimiter) {
     const QString d = delimiter;
     QStringList lines = {titlePhrase, reportName, QString(),
-                         QStringLiteral("Tenant") + d + QStringLiteral("Period") + d + QStringLiteral("Rent") + d +
-                             QStringLiteral("Paid") + d + QStringLiteral("Due"),
+                         QStringLiteral("Tenant") + d + QStringLiteral("Period") + d +
+                             QStringLiteral("Rent") + d + QStringLiteral("Paid") + d + QStringLiteral("Due"),
                          Rule};
     const QList<RentDueItem> items = RentDueCacheReader::all();
     for (qsizetype first = 0; first < items.size();) {
@@ -86,13 +88,15 @@ void RentDueExport::writeLines(QIODevice& output, const QStringList& lines) {
     }
 }
 
-ReportDocument RentDueExport::monthlyDocument(const QList<RentDueReport::MonthlyRow>& rows, int month, int year) {
+ReportDocument RentDueExport::monthlyDocument(const QList<RentDueReport::MonthlyRow>& rows, int month,
+                                              int year) {
     ReportDocument document;
     document.name = monthlyName(month, year);
     document.kind = ReportDocument::Kind::DelimitedReport;
     document.build = [rows, month](QIODevice& output) {
         const ProgramSettings& settings = programSettings();
-        writeLines(output, monthlyLines(rows, month, settings.TitlePhrase, settings.Delimiter, CurrentDate()));
+        writeLines(output,
+                   monthlyLines(rows, month, settings.TitlePhrase, settings.Delimiter, CurrentDate()));
     };
     return document;
 }

@@ -21,21 +21,25 @@ QSqlQuery monthlyQuery(const RentPeriod& period) {
     return Sql::exec(
         Connections::main(),
         Sql::lines(
-            {QStringLiteral("SELECT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, Tenant.CellPhone, "
-                            "Contract.BeginDate, Contract.EndDate, Building.Name AS BuildingName, Unit.Name AS "
-                            "UnitName, Unit.PhoneNumber, Contract.SSRent, Contract.FWRent, Contract.ContractID, "
-                            "BedroomType.Name AS BedroomTypeName"),
-             QStringLiteral("FROM (((Tenant INNER JOIN Contract ON Tenant.TenantID = Contract.TenantID) INNER JOIN "
-                            "Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN Unit ON Unit.UnitID "
-                            "= Contract.UnitID) "),
+            {QStringLiteral(
+                 "SELECT Tenant.TenantID, Tenant.FirstName, Tenant.LastName, Tenant.CellPhone, "
+                 "Contract.BeginDate, Contract.EndDate, Building.Name AS BuildingName, Unit.Name AS "
+                 "UnitName, Unit.PhoneNumber, Contract.SSRent, Contract.FWRent, Contract.ContractID, "
+                 "BedroomType.Name AS BedroomTypeName"),
+             QStringLiteral(
+                 "FROM (((Tenant INNER JOIN Contract ON Tenant.TenantID = Contract.TenantID) INNER JOIN "
+                 "Building ON Contract.BuildingID = Building.BuildingID) INNER JOIN Unit ON Unit.UnitID "
+                 "= Contract.UnitID) "),
              QStringLiteral("LEFT JOIN BedroomType ON BedroomType.BedroomTypeID = Contract.BedroomType"),
              QStringLiteral("WHERE (Contract.ContractID IN (SELECT ContractID FROM ContractComplexRent WHERE "
                             "(DueDate >= %1) AND (DueDate <= %2)) OR ")
                  .arg(p, e),
-             QStringLiteral(" ((Contract.BeginDate <= %2) AND (Contract.EndDate >= %1)) AND (Building.Unactive = 0))")
+             QStringLiteral(
+                 " ((Contract.BeginDate <= %2) AND (Contract.EndDate >= %1)) AND (Building.Unactive = 0))")
                  .arg(p, e),
-             QStringLiteral("ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.TenantID, Contract.BeginDate, "
-                            "Contract.ContractID")}));
+             QStringLiteral(
+                 "ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.TenantID, Contract.BeginDate, "
+                 "Contract.ContractID")}));
 }
 
 RentDueReport::MonthlyRow rowOf(const QSqlQuery& query) {
@@ -109,10 +113,11 @@ QList<RentDueCacheFiller::Tenant> RentDueReport::tenantsOf(Scope scope, int mont
                   .arg(t, SerialDate::sqlText(endedAfter(months, today)));
     QSqlQuery query = Sql::exec(
         Connections::main(),
-        Sql::lines({QStringLiteral("SELECT DISTINCT Tenant.TenantID, LastName, FirstName"),
-                    QStringLiteral("FROM Tenant INNER JOIN (Contract INNER JOIN Building ON Contract.BuildingID = "
-                                   "Building.BuildingID) ON Tenant.TenantID = Contract.TenantID"),
-                    condition, QStringLiteral("ORDER BY Tenant.TenantID")}));
+        Sql::lines(
+            {QStringLiteral("SELECT DISTINCT Tenant.TenantID, LastName, FirstName"),
+             QStringLiteral("FROM Tenant INNER JOIN (Contract INNER JOIN Building ON Contract.BuildingID = "
+                            "Building.BuildingID) ON Tenant.TenantID = Contract.TenantID"),
+             condition, QStringLiteral("ORDER BY Tenant.TenantID")}));
     QList<RentDueCacheFiller::Tenant> tenants;
     while (query.next())
         tenants.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});

@@ -36,15 +36,17 @@ struct Column {
     int width;
     bool amount;
 };
-constexpr Column MonthlyColumns[] = {{"Tenant Name", 150, false}, {"Rent Due", 100, true},
+constexpr Column MonthlyColumns[] = {{"Tenant Name", 150, false},  {"Rent Due", 100, true},
                                      {"Phone Number", 100, false}, {"Cell Phone", 100, false},
                                      {"Property", 100, false},     {"Unit", 100, false},
                                      {"Bedroom", 75, false}};
-constexpr Column SummaryColumns[] = {{"Last Name", 110, false}, {"First Name", 100, false}, {"Rent Due", 90, true}};
+constexpr Column SummaryColumns[] = {
+    {"Last Name", 110, false}, {"First Name", 100, false}, {"Rent Due", 90, true}};
 constexpr Column DetailColumns[] = {
     {"Period", 110, false}, {"Rent", 80, true}, {"Paid", 80, true}, {"Due", 80, true}};
 
-template <std::size_t N> QTableWidget* grid(const QString& name, const Column (&columns)[N], QWidget* parent) {
+template <std::size_t N>
+QTableWidget* grid(const QString& name, const Column (&columns)[N], QWidget* parent) {
     auto* table = new QTableWidget(0, int(N), parent);
     table->setObjectName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,9 +82,24 @@ void fillGrid(QTableWidget* table, const Column (&columns)[N], const QList<QStri
         table->selectRow(0);
 }
 
+QPushButton* goButton(const QString& name, QWidget* page) {
+    auto* button = new QPushButton(QStringLiteral("Go"), page);
+    button->setObjectName(name);
+    return button;
+}
+
+QProgressBar* progressBar(const QString& name, QWidget* page) {
+    auto* bar = new QProgressBar(page);
+    bar->setObjectName(name);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    return bar;
+}
+
 QStringList monthNames() {
     QStringList names;
-    QSqlQuery query = Sql::exec(Connections::main(), QStringLiteral("SELECT Name FROM Month ORDER BY MonthID"));
+    QSqlQuery query =
+        Sql::exec(Connections::main(), QStringLiteral("SELECT Name FROM Month ORDER BY MonthID"));
     while (query.next())
         names << query.value(0).toString();
     return names;
@@ -134,12 +151,8 @@ QWidget* TfrmRentDue::createMonthlyTab() {
     cboYear = new QComboBox(page);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     MainOperations::SetupYearCombo(cboYear);
-    btnGoMonthly = new QPushButton(QStringLiteral("Go"), page);
-    btnGoMonthly->setObjectName(QStringLiteral("btnGoMonthly"));
-    pbMonthly = new QProgressBar(page);
-    pbMonthly->setObjectName(QStringLiteral("pbMonthly"));
-    pbMonthly->setRange(0, 100);
-    pbMonthly->setValue(0);
+    btnGoMonthly = goButton(QStringLiteral("btnGoMonthly"), page);
+    pbMonthly = progressBar(QStringLiteral("pbMonthly"), page);
     grdMonthly = grid(QStringLiteral("grdMonthly"), MonthlyColumns, page);
     connect(btnGoMonthly, &QPushButton::clicked, this, &TfrmRentDue::btnGoMonthlyClick);
     for (QComboBox* list : {cboMonth, cboYear})
@@ -174,12 +187,8 @@ QWidget* TfrmRentDue::createAdvancedTab() {
     ntmskMonths->setMaximumLength(3);
     ntmskMonths->setFixedWidth(50);
     ntmskMonths->setNumericValue(6);
-    btnGoAdvanced = new QPushButton(QStringLiteral("Go"), page);
-    btnGoAdvanced->setObjectName(QStringLiteral("btnGoAdvanced"));
-    pbAdvanced = new QProgressBar(page);
-    pbAdvanced->setObjectName(QStringLiteral("pbAdvanced"));
-    pbAdvanced->setRange(0, 100);
-    pbAdvanced->setValue(0);
+    btnGoAdvanced = goButton(QStringLiteral("btnGoAdvanced"), page);
+    pbAdvanced = progressBar(QStringLiteral("pbAdvanced"), page);
     grdSummary = grid(QStringLiteral("grdSummary"), SummaryColumns, page);
     grdDetail = grid(QStringLiteral("grdDetail"), DetailColumns, page);
     splAdvanced = new QSplitter(Qt::Horizontal, page);
@@ -328,8 +337,8 @@ void TfrmRentDue::tlbtnReportClick() {
     if (row < 0 || row >= m_summary.size())
         return;
     // The cache holds every tenant's months already.
-    m_documents->requested(Document::Statement, m_summary.at(row).tenantId, TenantDocumentCommands::Contracts::all(),
-                           false);
+    m_documents->requested(Document::Statement, m_summary.at(row).tenantId,
+                           TenantDocumentCommands::Contracts::all(), false);
 }
 
 void TfrmRentDue::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/rent_due_report.h"
 #include "accounts/rent_due_cache_reader.h"
+#include "accounts/rent_due_report.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,8 +4,8 @@
 // window, the initial setup and the first-run check.
 #include "accounts/account_commands_ui.h"
 #include "accounts/account_page.h"
-#include "accounts/rent_page.h"
 #include "accounts/rent_due_commands_ui.h"
+#include "accounts/rent_page.h"
 #include "app/initial_setup_window.h"
 #include "app/main_commands.h"
 #include "app/main_tenant_context.h"

@@ -156,8 +156,8 @@ QWidget* TfrmPreferences::createGeneralPage() {
     layout->addLayout(row({new QLabel(QStringLiteral("Tenant filter display days")), ntmskDisplayDays}));
     layout->addLayout(row({new QLabel(QStringLiteral("Rental periods begin on the")), cboRentBeginDay,
                            new QLabel(QStringLiteral("day of the month"))}));
-    for (QCheckBox* box :
-         {chkPromptOnLatePayment, chkRoundRent, chkHideNetZeroFees, chkHidePotentialIncome, chkDocumentsAsPdf})
+    for (QCheckBox* box : {chkPromptOnLatePayment, chkRoundRent, chkHideNetZeroFees, chkHidePotentialIncome,
+                           chkDocumentsAsPdf})
         layout->addWidget(box);
     layout->addWidget(remit);
     layout->addLayout(

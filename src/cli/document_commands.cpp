@@ -30,7 +30,8 @@ const QString Prefix = QStringLiteral("document ");
 // The shipped templates when the data root has none yet (the program was never started on it).
 void findTemplates() {
     ProgramSettings& settings = programSettings();
-    if (!settings.TemplateDirectory.isEmpty() || QFileInfo(DataRoot::libDir() + QStringLiteral("templates")).isDir())
+    if (!settings.TemplateDirectory.isEmpty() ||
+        QFileInfo(DataRoot::libDir() + QStringLiteral("templates")).isDir())
         return;
     settings.TemplateDirectory = DataRoot::shippedLibDir() + QStringLiteral("/templates/");
 }
@@ -46,7 +47,8 @@ qint64 contractOption(const CliArguments& arguments, qint64 tenantId) {
                     {contract})
             .toLongLong();
     if (owner != tenantId)
-        throw CliError(QStringLiteral("Contract %1 is not one of tenant %2's contracts.").arg(contract).arg(tenantId));
+        throw CliError(
+            QStringLiteral("Contract %1 is not one of tenant %2's contracts.").arg(contract).arg(tenantId));
     return contract;
 }
 
@@ -55,8 +57,9 @@ ReportDocument tenantDocument(const QString& kind, const CliArguments& arguments
     const qint64 contract = contractOption(arguments, *tenantId);
     const QString property = contract != 0 ? TenantDocumentSubject::propertyOf(contract)
                                            : TenantDocumentSubject::currentProperty(*tenantId, CurrentDate());
-    const TenantDocumentSubject subject = TenantDocumentSubject::read(
-        *tenantId, contract != 0 ? QList<qint64>{contract} : QList<qint64>{}, property, ReportValues::firstManager());
+    const TenantDocumentSubject subject =
+        TenantDocumentSubject::read(*tenantId, contract != 0 ? QList<qint64>{contract} : QList<qint64>{},
+                                    property, ReportValues::firstManager());
     if (kind == QLatin1String("statement"))
         return TenantStatementDocument(subject, true).document();
     if (kind == QLatin1String("rent-history"))
@@ -105,9 +108,10 @@ JsonValue document(const CliArguments& arguments) {
         const std::optional<RentReceiptDocument> receipt =
             RentReceiptDocument::read(paymentId, ReportValues::firstManager());
         report = receipt->document();
-        tenantId = Sql::scalar(Connections::main(), QStringLiteral("SELECT TenantID FROM Payment WHERE PaymentID = ?"),
-                               {paymentId})
-                       .toLongLong();
+        tenantId =
+            Sql::scalar(Connections::main(),
+                        QStringLiteral("SELECT TenantID FROM Payment WHERE PaymentID = ?"), {paymentId})
+                .toLongLong();
     } else {
         report = tenantDocument(kind, arguments, &tenantId);
     }

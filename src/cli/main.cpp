@@ -47,7 +47,8 @@ void openMainDatabase(bool writable) {
 int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
-        if (arguments.command == QLatin1String("rent-due-cache") || DocumentCommands::needsCache(arguments.command))
+        if (arguments.command == QLatin1String("rent-due-cache") ||
+            DocumentCommands::needsCache(arguments.command))
             Connections::openCacheDatabase();
         QString problem;
         QString output;

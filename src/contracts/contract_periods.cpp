@@ -7,12 +7,12 @@
 #include <QSqlQuery>
 
 QList<ContractPeriod> ContractPeriod::ofTenant(qint64 tenantId) {
-    QSqlQuery query = Sql::exec(Connections::main(),
-                                Sql::lines({QStringLiteral("SELECT ContractID, BeginDate, EndDate"),
-                                            QStringLiteral("FROM Contract"),
-                                            QStringLiteral("WHERE (Contract.TenantID = ?)"),
-                                            QStringLiteral("ORDER BY BeginDate, ContractID;")}),
-                                {tenantId});
+    QSqlQuery query = Sql::exec(
+        Connections::main(),
+        Sql::lines({QStringLiteral("SELECT ContractID, BeginDate, EndDate"), QStringLiteral("FROM Contract"),
+                    QStringLiteral("WHERE (Contract.TenantID = ?)"),
+                    QStringLiteral("ORDER BY BeginDate, ContractID;")}),
+        {tenantId});
     QList<ContractPeriod> periods;
     while (query.next())
         periods.append(

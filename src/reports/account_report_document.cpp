@@ -106,7 +106,8 @@ AccountReportDocument::Lines AccountReportDocument::lines() const {
             lines.debits.append({ReportValues::shortDate(entry.date), entry.description, entry.charge});
     for (const RentDueItem& item : RentDueCacheReader::ofContracts(m_subject.contracts))
         lines.debits.append({ReportValues::shortDate(QDate(item.year, item.month, 1)),
-                             QStringLiteral("Unpaid rent for ") + RentDueCacheReader::period(item), item.due});
+                             QStringLiteral("Unpaid rent for ") + RentDueCacheReader::period(item),
+                             item.due});
     if (retained < Money())
         lines.debits.append({QString(), RetainedDeposit, -retained});
     return lines;

@@ -28,13 +28,13 @@ const QString Blank = QStringLiteral(" ");
 // The utility keys of the form and the contract fields they mark, in order
 // ("ELECTRICTY" is the key the forms were written with).
 const std::array<std::pair<const char*, const char*>, 8> Utilities = {{{"GAS", "Gas"},
-                                                                        {"ELECTRICTY", "Electricity"},
-                                                                        {"WATER", "Water"},
-                                                                        {"GARBAGE", "Garbage"},
-                                                                        {"SEWER", "Sewer"},
-                                                                        {"TELEPHONE", "Telephone"},
-                                                                        {"INTERNET", "Internet"},
-                                                                        {"CABLE", "Cable"}}};
+                                                                       {"ELECTRICTY", "Electricity"},
+                                                                       {"WATER", "Water"},
+                                                                       {"GARBAGE", "Garbage"},
+                                                                       {"SEWER", "Sewer"},
+                                                                       {"TELEPHONE", "Telephone"},
+                                                                       {"INTERNET", "Internet"},
+                                                                       {"CABLE", "Cable"}}};
 
 QString key(const QString& name) {
     return QStringLiteral("[$") + name + QStringLiteral("$]");
@@ -50,20 +50,25 @@ QSqlRecord contractRecord(qint64 contractId) {
         Connections::main(),
         Sql::lines(
             {QStringLiteral(
-                 "SELECT Contract.*, Building.Name AS BuildingName, Building.LandlordID AS BuildingLandlordID, "
-                 "Building.FamilyContract AS BuildingFamilyContract, Unit.Name AS UnitName, Unit.AddressLine1 "
+                 "SELECT Contract.*, Building.Name AS BuildingName, Building.LandlordID AS "
+                 "BuildingLandlordID, "
+                 "Building.FamilyContract AS BuildingFamilyContract, Unit.Name AS UnitName, "
+                 "Unit.AddressLine1 "
                  "AS UnitAddressLine1, Unit.AddressLine2 AS UnitAddressLine2, Unit.City AS UnitCity, "
                  "Unit.NumberOfSpaces AS UnitNumberOfSpaces, Unit.ParkingSpaces AS UnitParkingSpaces, "
-                 "BedroomType.Name AS BedroomTypeName, Tenant.FirstName AS TenantFirstName, Tenant.MiddleName "
+                 "BedroomType.Name AS BedroomTypeName, Tenant.FirstName AS TenantFirstName, "
+                 "Tenant.MiddleName "
                  "AS TenantMiddleName, Tenant.LastName AS TenantLastName, Tenant.AddressLine1 AS "
                  "TenantAddressLine1, Tenant.AddressLine2 AS TenantAddressLine2, Tenant.City AS TenantCity, "
-                 "Tenant.State AS TenantState, Tenant.Zip AS TenantZip, Tenant.PhoneNumber AS TenantPhoneNumber, "
+                 "Tenant.State AS TenantState, Tenant.Zip AS TenantZip, Tenant.PhoneNumber AS "
+                 "TenantPhoneNumber, "
                  "Tenant.EMail AS TenantEMail, Tenant.StudentID AS TenantStudentID, Tenant.School AS "
                  "TenantSchool"),
-             QStringLiteral("FROM (((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
-                            "LEFT JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN BedroomType ON "
-                            "BedroomType.BedroomTypeID = Contract.BedroomType) LEFT JOIN Tenant ON "
-                            "Tenant.TenantID = Contract.TenantID"),
+             QStringLiteral(
+                 "FROM (((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
+                 "LEFT JOIN Unit ON Unit.UnitID = Contract.UnitID) LEFT JOIN BedroomType ON "
+                 "BedroomType.BedroomTypeID = Contract.BedroomType) LEFT JOIN Tenant ON "
+                 "Tenant.TenantID = Contract.TenantID"),
              QStringLiteral("WHERE Contract.ContractID = ?")}),
         {contractId});
     return query.next() ? query.record() : QSqlRecord();
@@ -147,7 +152,8 @@ void ContractFormDocument::add(const QString& name, const QString& value) {
     m_keys.append({key(name), value});
 }
 
-std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId, const ReportValues::ManagerBlock& manager) {
+std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId,
+                                                               const ReportValues::ManagerBlock& manager) {
     const QSqlRecord c = contractRecord(contractId);
     if (c.isEmpty())
         return std::nullopt;
@@ -164,19 +170,21 @@ std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId
     const QString code = form.m_generic ? QString() : settings.VersionCode;
     form.m_templateName = QStringLiteral("Contract") + code + QString::number(form.m_year);
     const QString tenantName = text("TenantFirstName") + QLatin1Char(' ') + text("TenantLastName");
-    form.m_documentName = (code.isEmpty() ? QString() : code + QLatin1Char(' ')) + QStringLiteral("Contract ") +
-                          QString::number(form.m_year) + QStringLiteral(" for ") +
-                          ReportOutput::namePart(tenantName);
+    form.m_documentName = (code.isEmpty() ? QString() : code + QLatin1Char(' ')) +
+                          QStringLiteral("Contract ") + QString::number(form.m_year) +
+                          QStringLiteral(" for ") + ReportOutput::namePart(tenantName);
 
     auto addDate = [&form](const QString& prefix, const QDate& day) {
         form.add(prefix + QStringLiteral("DAY"), day.isValid() ? dayWithSuffix(day.day()) : QString());
-        form.add(prefix + QStringLiteral("MONTH"), day.isValid() ? Regional::monthName(day.month()) : QString());
+        form.add(prefix + QStringLiteral("MONTH"),
+                 day.isValid() ? Regional::monthName(day.month()) : QString());
         form.add(prefix + QStringLiteral("YEAR"), day.isValid() ? QString::number(day.year()) : QString());
     };
     addDate(QStringLiteral("CONTRACT"), date("ContractDate"));
 
-    form.add(QStringLiteral("TENANTFULLNAME"),
-             ReportValues::personName(text("TenantFirstName"), text("TenantMiddleName"), text("TenantLastName")));
+    form.add(
+        QStringLiteral("TENANTFULLNAME"),
+        ReportValues::personName(text("TenantFirstName"), text("TenantMiddleName"), text("TenantLastName")));
     form.add(QStringLiteral("TENANTADDRESS"),
              ReportValues::addressLine(text("TenantAddressLine1"), text("TenantAddressLine2")) +
                  QStringLiteral(", ") + text("TenantCity") + QStringLiteral(", ") + text("TenantState") +
@@ -197,25 +205,25 @@ std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId
     form.add(QStringLiteral("LANDLORDAGENTPHONE"), manager.phoneNumber);
     form.add(QStringLiteral("LANDLORDEMAIL"), manager.email);
 
-    const QStringList contact = owner.useSpecificContact
-                                    ? QStringList{owner.contactName, owner.contactAddress, owner.contactPhone}
-                                    : QStringList{settings.ContactName, settings.ContactAddress,
-                                                  settings.ContactPhone};
+    const QStringList contact =
+        owner.useSpecificContact
+            ? QStringList{owner.contactName, owner.contactAddress, owner.contactPhone}
+            : QStringList{settings.ContactName, settings.ContactAddress, settings.ContactPhone};
     const QStringList contactKeys = {QStringLiteral("CONTACTNAME"), QStringLiteral("CONTACTADDRESS"),
                                      QStringLiteral("CONTACTPHONE")};
     form.m_ownerId = c.value(QStringLiteral("BuildingLandlordID")).toLongLong();
     // From 2003 the school asks for a secondary contact on the forms of its approved units.
-    form.m_asksForSecondaryContact = owner.found && form.m_year > 2002 && !form.m_generic &&
-                                     settings.isVizEdition() &&
-                                     std::any_of(contact.begin(), contact.end(),
-                                                 [](const QString& part) { return part.isEmpty(); });
+    form.m_asksForSecondaryContact =
+        owner.found && form.m_year > 2002 && !form.m_generic && settings.isVizEdition() &&
+        std::any_of(contact.begin(), contact.end(), [](const QString& part) { return part.isEmpty(); });
     for (int at = 0; at < contactKeys.size(); ++at) {
         if (!owner.found)
             form.m_problems << QStringLiteral("Could not find owner ") + landlordId;
         form.add(contactKeys.at(at), owner.found ? contact.at(at) : QString());
     }
 
-    form.add(QStringLiteral("COMMONLYKNOWNAS"), text("BuildingName") + QStringLiteral(": ") + text("UnitName"));
+    form.add(QStringLiteral("COMMONLYKNOWNAS"),
+             text("BuildingName") + QStringLiteral(": ") + text("UnitName"));
     form.add(QStringLiteral("RENTALADDRESS"),
              ReportValues::addressLine(text("UnitAddressLine1"), text("UnitAddressLine2")));
     form.add(QStringLiteral("RENTALCITY"), text("UnitCity"));
@@ -231,20 +239,23 @@ std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId
     form.add(QStringLiteral("A"), X);
     addDate(QStringLiteral("CONTRACTEND"), date("EndDate"));
     form.add(QStringLiteral("TOTALRENT"), TotalRentCostByContract(contractId).toNumberString());
-    for (const char* empty : {"MONTHLYRENT", "B", "MONTHBYMONTHBEGINDAY", "MONTHBYMONTHRENT", "MONTHBYMONTHDUEDAY"})
+    for (const char* empty :
+         {"MONTHLYRENT", "B", "MONTHBYMONTHBEGINDAY", "MONTHBYMONTHRENT", "MONTHBYMONTHDUEDAY"})
         form.add(QLatin1String(empty), QString());
     // A contract without a rent due day owes its rent on the 1st.
-    form.add(QStringLiteral("RENTDUEDAY"), dayWithSuffix(std::max(1, c.value(QStringLiteral("RentDueDay")).toInt())));
+    form.add(QStringLiteral("RENTDUEDAY"),
+             dayWithSuffix(std::max(1, c.value(QStringLiteral("RentDueDay")).toInt())));
     form.add(QStringLiteral("RENTPAYMENTSCHEDULE"),
-             flag("Complex") ? paymentScheduleOfComplex(contractId)
-                             : seasonSchedule(Season::SeasonBeginMonth(contractId, Season::IdKind::Contract,
-                                                                       QStringLiteral("SS")),
-                                              Season::SeasonBeginMonth(contractId, Season::IdKind::Contract,
-                                                                       QStringLiteral("FW")),
-                                              money("SSRent"), money("FWRent")));
+             flag("Complex")
+                 ? paymentScheduleOfComplex(contractId)
+                 : seasonSchedule(
+                       Season::SeasonBeginMonth(contractId, Season::IdKind::Contract, QStringLiteral("SS")),
+                       Season::SeasonBeginMonth(contractId, Season::IdKind::Contract, QStringLiteral("FW")),
+                       money("SSRent"), money("FWRent")));
     form.add(QStringLiteral("RENTPAIDTO"), manager.name);
     form.add(QStringLiteral("RENTPAIDTOADDRESS"), managerAddress);
-    form.add(QStringLiteral("GRACEPERIODDAYS"), QString::number(c.value(QStringLiteral("GracePeriodDays")).toInt()));
+    form.add(QStringLiteral("GRACEPERIODDAYS"),
+             QString::number(c.value(QStringLiteral("GracePeriodDays")).toInt()));
     form.add(QStringLiteral("LATEFEE"), fixedAmount(money("LateFee")));
     form.add(QStringLiteral("DAILYLATEFEE"), fixedAmount(money("DailyLateFee")));
 

@@ -21,7 +21,8 @@ class ContractFormDocument {
 public:
     // Reads the contract with its tenant, rental and owner; nothing when
     // there is no such contract.
-    static std::optional<ContractFormDocument> read(qint64 contractId, const ReportValues::ManagerBlock& manager);
+    static std::optional<ContractFormDocument> read(qint64 contractId,
+                                                    const ReportValues::ManagerBlock& manager);
 
     // The form's year: 2000 for a contract beginning before 2000, else the
     // begin year but not later than the newest form available ("Latest Year").

@@ -60,10 +60,11 @@ QByteArray fromRtf(const QByteArray& rtf) {
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=") + profileUrl(), QStringLiteral("--headless"),
-                            QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
-                            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                            work.path(), input.fileName()});
+    process.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=") + profileUrl(), QStringLiteral("--headless"),
+                   QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
+                   QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                   work.path(), input.fileName()});
     if (!process.waitForFinished(ConversionTimeoutMs)) {
         process.kill();
         process.waitForFinished();

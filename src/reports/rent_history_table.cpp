@@ -42,7 +42,8 @@ RentHistoryTable RentHistoryTable::read(const TenantDocumentSubject& subject, bo
         if (others.contains(payment.contractId))
             continue; // it belongs to a contract this document does not cover
         const int index = monthIndex(payment.year, payment.month);
-        const int row = rowOfContractMonth.value({index, payment.contractId}, firstRowOfMonth.value(index, -1));
+        const int row =
+            rowOfContractMonth.value({index, payment.contractId}, firstRowOfMonth.value(index, -1));
         if (row >= 0)
             table.m_months[row].payments.append(payment);
     }
@@ -86,7 +87,8 @@ RentHistoryTable::Totals RentHistoryTable::totals() const {
     return totals;
 }
 
-void RentHistoryTable::write(TVornReport& report, const QString& rowSnippet, const QString& footerSnippet) const {
+void RentHistoryTable::write(TVornReport& report, const QString& rowSnippet,
+                             const QString& footerSnippet) const {
     const QList<Row> all = rows();
     auto addRow = [&report](const Row& row) {
         report.Add(QStringLiteral("[$Period$]"), row.period);
@@ -97,11 +99,17 @@ void RentHistoryTable::write(TVornReport& report, const QString& rowSnippet, con
         report.Add(QStringLiteral("[$Paid$]"), row.paid);
         report.Add(QStringLiteral("[$Check$]"), row.check);
     };
-    report.EmitTable(rowSnippet, int(all.size()), [&](int row) { addRow(all.at(row)); },
-                     TVornReport::Spacer::AfterLastRow);
+    report.EmitTable(
+        rowSnippet, int(all.size()), [&](int row) { addRow(all.at(row)); },
+        TVornReport::Spacer::AfterLastRow);
     const Totals sums = totals();
     report.Clear();
-    addRow({QStringLiteral("Total"), money(sums.rent), money(sums.duePaid), money(sums.due), {},
-            money(sums.payments), {}});
+    addRow({QStringLiteral("Total"),
+            money(sums.rent),
+            money(sums.duePaid),
+            money(sums.due),
+            {},
+            money(sums.payments),
+            {}});
     report.EmitSnippet(footerSnippet);
 }

@@ -16,7 +16,8 @@ public:
                         const QString& property, const QString& unit);
 
     // The receipt of a payment; nothing when there is no such payment.
-    static std::optional<RentReceiptDocument> read(qint64 paymentId, const ReportValues::ManagerBlock& manager);
+    static std::optional<RentReceiptDocument> read(qint64 paymentId,
+                                                   const ReportValues::ManagerBlock& manager);
 
     // "Rent Receipt June 2005 for First Last".
     QString documentName() const;

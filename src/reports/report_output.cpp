@@ -31,8 +31,8 @@ bool isWordProcessor(const QString& program) {
         return true;
     // LibreOffice Writer, by whichever of its launchers the program is chosen.
     const QString name = QFileInfo(lower).fileName().section(QLatin1Char(' '), 0, 0);
-    static const QStringList writers = {QStringLiteral("soffice"), QStringLiteral("libreoffice"),
-                                        QStringLiteral("lowriter"), QStringLiteral("swriter"),
+    static const QStringList writers = {QStringLiteral("soffice"),     QStringLiteral("libreoffice"),
+                                        QStringLiteral("lowriter"),    QStringLiteral("swriter"),
                                         QStringLiteral("soffice.exe"), QStringLiteral("swriter.exe")};
     return writers.contains(name);
 }

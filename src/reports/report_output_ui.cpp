@@ -51,7 +51,8 @@ ReportOutcome openInProgram(const ReportDocument& document, const QString& progr
         // A PDF opens in the viewer the desktop has for it.
         if (platform().openDocument(QUrl::fromLocalFile(path)))
             return ReportOutcome::Opened;
-        platform().offerProgramSettings(ReportOutput::pdfNotRespondingMessage(), Platform::PreferencesPage::General);
+        platform().offerProgramSettings(ReportOutput::pdfNotRespondingMessage(),
+                                        Platform::PreferencesPage::General);
         return ReportOutcome::OpenFailed;
     }
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
@@ -66,7 +67,8 @@ bool programReady(const ReportDocument& document, const QString& program) {
     if (document.pdf) {
         if (PdfConverter::available())
             return true;
-        platform().offerProgramSettings(ReportOutput::pdfNotAvailableMessage(), Platform::PreferencesPage::General);
+        platform().offerProgramSettings(ReportOutput::pdfNotAvailableMessage(),
+                                        Platform::PreferencesPage::General);
         return false;
     }
     if (ReportOutput::isProgramChosen(program))
@@ -104,4 +106,3 @@ ReportOutcome OutputReport(const ReportDocument& requested) {
     }
     return openInProgram(document, program, path);
 }
-

@@ -21,4 +21,3 @@ enum class ReportOutcome {
 };
 
 ReportOutcome OutputReport(const ReportDocument& document);
-

@@ -76,8 +76,9 @@ void TenantDocumentCommands::print(Document document, qint64 tenantId, qint64 co
         if (property.isEmpty() && !contracts.isEmpty())
             property = contracts.text(QStringLiteral("BuildingName"));
         const QList<qint64> covered = contractId > 0 ? QList<qint64>{contractId} : QList<qint64>{};
-        report = documentOf(document, TenantDocumentSubject::read(tenantId, covered, property, manager(m_context)),
-                            refillCache);
+        report =
+            documentOf(document, TenantDocumentSubject::read(tenantId, covered, property, manager(m_context)),
+                       refillCache);
     });
     if (!ready)
         return;
@@ -94,7 +95,8 @@ void TenantDocumentCommands::printRentReceipt(qint64 paymentId) {
     if (paymentId == 0)
         return;
     std::optional<RentReceiptDocument> receipt;
-    if (!DbAction::run([&] { receipt = RentReceiptDocument::read(paymentId, manager(m_context)); }) || !receipt)
+    if (!DbAction::run([&] { receipt = RentReceiptDocument::read(paymentId, manager(m_context)); }) ||
+        !receipt)
         return;
     OutputReport(receipt->document());
 }

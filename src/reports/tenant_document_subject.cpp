@@ -2,8 +2,8 @@
 
 #include "accounts/account_entries.h"
 #include "accounts/rent_due_cache_filler.h"
-#include "contracts/contract_tab_rule.h"
 #include "common/serial_date.h"
+#include "contracts/contract_tab_rule.h"
 #include "data/connections.h"
 #include "data/sql.h"
 #include "reports/report_output.h"
@@ -66,10 +66,11 @@ QString TenantDocumentSubject::currentProperty(qint64 tenantId, const QDate& tod
 }
 
 QString TenantDocumentSubject::propertyOf(qint64 contractId) {
-    return Sql::scalar(Connections::main(),
-                       QStringLiteral("SELECT Building.Name FROM Contract INNER JOIN Building ON "
-                                      "Contract.BuildingID = Building.BuildingID WHERE Contract.ContractID = ?"),
-                       {contractId})
+    return Sql::scalar(
+               Connections::main(),
+               QStringLiteral("SELECT Building.Name FROM Contract INNER JOIN Building ON "
+                              "Contract.BuildingID = Building.BuildingID WHERE Contract.ContractID = ?"),
+               {contractId})
         .toString();
 }
 

@@ -28,8 +28,8 @@ struct TenantDocumentSubject {
 
     // Reads the tenant (every text empty when there is no such tenant).
     // Empty `contracts` covers all the tenant's contracts.
-    static TenantDocumentSubject read(qint64 tenantId, const QList<qint64>& contracts, const QString& property,
-                                      const ReportValues::ManagerBlock& manager);
+    static TenantDocumentSubject read(qint64 tenantId, const QList<qint64>& contracts,
+                                      const QString& property, const ReportValues::ManagerBlock& manager);
 
     // The tenant's contracts in the order the database keeps them.
     static QList<qint64> contractsOf(qint64 tenantId);

@@ -86,8 +86,8 @@ void TenantStatementDocument::writeAccountHistory(TVornReport& report, Money* ac
             charges += entry.charge;
             credits += entry.credit;
             paid += entry.paid;
-            addRow(ReportValues::shortDate(entry.date), money(entry.charge), money(entry.credit), money(entry.paid),
-                   entry.description);
+            addRow(ReportValues::shortDate(entry.date), money(entry.charge), money(entry.credit),
+                   money(entry.paid), entry.description);
         },
         TVornReport::Spacer::AfterLastRow);
     report.Clear();

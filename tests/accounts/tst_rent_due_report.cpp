@@ -64,8 +64,9 @@ void TestRentDueReport::cleanup() {
 TestRentDueReport::Rental TestRentDueReport::addRental(const QString& property, bool active) {
     const QSqlDatabase db = Connections::main();
     Rental rental;
-    rental.building = Sql::insert(db, QStringLiteral("Building"),
-                                  {{QStringLiteral("Name"), property}, {QStringLiteral("Unactive"), active ? 0 : 1}});
+    rental.building =
+        Sql::insert(db, QStringLiteral("Building"),
+                    {{QStringLiteral("Name"), property}, {QStringLiteral("Unactive"), active ? 0 : 1}});
     rental.unit = Sql::insert(db, QStringLiteral("Unit"),
                               {{QStringLiteral("BuildingID"), rental.building},
                                {QStringLiteral("Name"), QStringLiteral("1A")},
@@ -74,13 +75,14 @@ TestRentDueReport::Rental TestRentDueReport::addRental(const QString& property, 
 }
 
 // A tenant with a June contract of 500.00 and, when paid is above 0, a payment.
-qint64 TestRentDueReport::tenantOwing(const QString& first, const QString& last, const Rental& rental, Money paid,
-                                      bool partial) {
+qint64 TestRentDueReport::tenantOwing(const QString& first, const QString& last, const Rental& rental,
+                                      Money paid, bool partial) {
     const qint64 tenant = TenantDocumentFixture::addTenant(first, last);
-    const qint64 contract = TenantDocumentFixture::addContract(tenant, rental.building, rental.unit, JuneFirst,
-                                                               JuneLast, units(500), units(500));
+    const qint64 contract = TenantDocumentFixture::addContract(tenant, rental.building, rental.unit,
+                                                               JuneFirst, JuneLast, units(500), units(500));
     if (paid > Money())
-        TenantDocumentFixture::addPayment(tenant, contract, 6, 2005, paid, partial, QStringLiteral("77"), JuneFirst);
+        TenantDocumentFixture::addPayment(tenant, contract, 6, 2005, paid, partial, QStringLiteral("77"),
+                                          JuneFirst);
     return tenant;
 }
 
@@ -101,13 +103,13 @@ void TestRentDueReport::monthlyListsWhoOwesAndHowMuch() {
     tenantOwing(QStringLiteral("Al"), QStringLiteral("Able"), maple, units(50), false);
     // Two contracts of one tenant in the month: one row with both dues.
     const qint64 dee = tenantOwing(QStringLiteral("Dee"), QStringLiteral("Dunn"), maple, Money(), false);
-    TenantDocumentFixture::addContract(dee, maple.building, maple.unit, QDate(2005, 6, 16), JuneLast, units(300),
-                                       units(300));
+    TenantDocumentFixture::addContract(dee, maple.building, maple.unit, QDate(2005, 6, 16), JuneLast,
+                                       units(300), units(300));
     // An inactive property counts only through a schedule row due in the month.
     tenantOwing(QStringLiteral("Eve"), QStringLiteral("Egan"), closed, Money(), false);
     const qint64 fay = TenantDocumentFixture::addTenant(QStringLiteral("Fay"), QStringLiteral("Fox"));
-    const qint64 scheduled = TenantDocumentFixture::addContract(fay, closed.building, closed.unit, QDate(2005, 1, 1),
-                                                                QDate(2005, 5, 31), units(400), units(400));
+    const qint64 scheduled = TenantDocumentFixture::addContract(
+        fay, closed.building, closed.unit, QDate(2005, 1, 1), QDate(2005, 5, 31), units(400), units(400));
     Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"), scheduled,
                 {{QStringLiteral("Complex"), 1}});
     Sql::insert(Connections::main(), QStringLiteral("ContractComplexRent"),
@@ -121,13 +123,12 @@ void TestRentDueReport::monthlyListsWhoOwesAndHowMuch() {
     QList<int> progress;
     const QList<RentDueReport::MonthlyRow> rows =
         RentDueReport::monthly(6, 2005, [&progress](int done, int count) { progress << done * 100 / count; });
-    QCOMPARE(described(rows),
-             (QStringList{"Baker, Ben|$300.00|555-0101|(515) 555-0199|Maple|1A|Single",
-                          "Cole, Cy|$500.00|555-0101|(515) 555-0199|Maple|1A|Single",
-                          "Dunn, Dee|$650.00|555-0101|(515) 555-0199|Maple|1A|Single",
-                          "Fox, Fay|$120.00|555-0101|(515) 555-0199|Closed Hall|1A|Single",
-                          "Gray, Gus|$500.00|555-0101|(515) 555-0199|Maple|1A|Single",
-                          "Gray, Gus|$400.00|555-0101|(515) 555-0199|Maple|1A|Single"}));
+    QCOMPARE(described(rows), (QStringList{"Baker, Ben|$300.00|555-0101|(515) 555-0199|Maple|1A|Single",
+                                           "Cole, Cy|$500.00|555-0101|(515) 555-0199|Maple|1A|Single",
+                                           "Dunn, Dee|$650.00|555-0101|(515) 555-0199|Maple|1A|Single",
+                                           "Fox, Fay|$120.00|555-0101|(515) 555-0199|Closed Hall|1A|Single",
+                                           "Gray, Gus|$500.00|555-0101|(515) 555-0199|Maple|1A|Single",
+                                           "Gray, Gus|$400.00|555-0101|(515) 555-0199|Maple|1A|Single"}));
     // The row of a tenant with two contracts remembers the first one found.
     QCOMPARE(rows.at(2).contractId,
              Sql::scalar(Connections::main(),
@@ -143,8 +144,8 @@ void TestRentDueReport::monthlyFollowsTheRentBeginDay() {
     const Rental maple = addRental(QStringLiteral("Maple"));
     // The March period runs from 15 March to 14 April: 14 of its 31 days.
     const qint64 tenant = TenantDocumentFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    TenantDocumentFixture::addContract(tenant, maple.building, maple.unit, QDate(2005, 4, 1), QDate(2005, 8, 31),
-                                       units(500), units(500));
+    TenantDocumentFixture::addContract(tenant, maple.building, maple.unit, QDate(2005, 4, 1),
+                                       QDate(2005, 8, 31), units(500), units(500));
     const QList<RentDueReport::MonthlyRow> march = RentDueReport::monthly(3, 2005);
     QCOMPARE(march.size(), 1);
     QCOMPARE(march.first().rentDue, Money::fromRaw(2258065));
@@ -158,8 +159,8 @@ void TestRentDueReport::currentTenantsCache() {
     tenantOwing(QStringLiteral("Cy"), QStringLiteral("Cole"), maple, Money(), false);
     // Ended before today: not a current tenant.
     const qint64 gone = TenantDocumentFixture::addTenant(QStringLiteral("Ed"), QStringLiteral("Early"));
-    TenantDocumentFixture::addContract(gone, maple.building, maple.unit, QDate(2005, 1, 1), QDate(2005, 3, 31),
-                                       units(500), units(500));
+    TenantDocumentFixture::addContract(gone, maple.building, maple.unit, QDate(2005, 1, 1),
+                                       QDate(2005, 3, 31), units(500), units(500));
 
     const int rows = RentDueReport::fillCache(RentDueReport::Scope::CurrentTenants, 6, QDate(2005, 6, 15));
     QCOMPARE(rows, 4);
@@ -177,11 +178,11 @@ void TestRentDueReport::endedContractsCache() {
     const Rental maple = addRental(QStringLiteral("Maple"));
     // Ended in March, February and March unpaid: every month still due is listed.
     const qint64 recent = TenantDocumentFixture::addTenant(QStringLiteral("Ed"), QStringLiteral("Early"));
-    const qint64 contract = TenantDocumentFixture::addContract(recent, maple.building, maple.unit, QDate(2004, 9, 1),
-                                                               QDate(2005, 3, 31), units(500), units(450));
+    const qint64 contract = TenantDocumentFixture::addContract(
+        recent, maple.building, maple.unit, QDate(2004, 9, 1), QDate(2005, 3, 31), units(500), units(450));
     for (int month : {9, 10, 11, 12})
-        TenantDocumentFixture::addPayment(recent, contract, month, 2004, units(450), false, QStringLiteral("1"),
-                                          QDate(2004, month, 1));
+        TenantDocumentFixture::addPayment(recent, contract, month, 2004, units(450), false,
+                                          QStringLiteral("1"), QDate(2004, month, 1));
     TenantDocumentFixture::addPayment(recent, contract, 1, 2005, units(450), false, QStringLiteral("1"),
                                       QDate(2005, 1, 1));
     // Ended a year ago: beyond the last six months.
@@ -243,11 +244,11 @@ void TestRentDueReport::advancedFile() {
     QCOMPARE(RentDueExport::advancedName(RentDueReport::Scope::EndedContracts, 6),
              QStringLiteral("Rent Due from tenants with contracts ending in the last 6 months"));
     const QString rule = QString(97, QLatin1Char('-'));
-    QCOMPARE(RentDueExport::advancedLines(name, QStringLiteral("Powered by Marvane"), QStringLiteral("\t")),
-             (QStringList{"Powered by Marvane", name, "", "Tenant\tPeriod\tRent\tPaid\tDue", rule,
-                          "{Jr}, José", "\tMarch 2005\t$450.00\t$300.00\t$150.00",
-                          "\tApril 2005\t$450.00\t$0.00\t$450.00", "\tJune 2005\t$500.00\t$0.00\t$500.00",
-                          "\tTotal Due\t\t\t$1,100.00", rule}));
+    QCOMPARE(
+        RentDueExport::advancedLines(name, QStringLiteral("Powered by Marvane"), QStringLiteral("\t")),
+        (QStringList{"Powered by Marvane", name, "", "Tenant\tPeriod\tRent\tPaid\tDue", rule, "{Jr}, José",
+                     "\tMarch 2005\t$450.00\t$300.00\t$150.00", "\tApril 2005\t$450.00\t$0.00\t$450.00",
+                     "\tJune 2005\t$500.00\t$0.00\t$500.00", "\tTotal Due\t\t\t$1,100.00", rule}));
 }
 
 MARVANE_TEST_MAIN(TestRentDueReport)

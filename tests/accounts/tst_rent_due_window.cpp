@@ -58,15 +58,17 @@ Money units(qint64 amount) {
 TestRentDueWindow::Books TestRentDueWindow::addBooks() {
     Books books;
     const QSqlDatabase db = Connections::main();
-    books.building = Sql::insert(db, QStringLiteral("Building"), {{QStringLiteral("Name"), QStringLiteral("Birch")}});
-    books.unit = Sql::insert(db, QStringLiteral("Unit"), {{QStringLiteral("BuildingID"), books.building},
-                                                          {QStringLiteral("Name"), QStringLiteral("3C")},
-                                                          {QStringLiteral("PhoneNumber"), QStringLiteral("555-0303")}});
+    books.building =
+        Sql::insert(db, QStringLiteral("Building"), {{QStringLiteral("Name"), QStringLiteral("Birch")}});
+    books.unit = Sql::insert(db, QStringLiteral("Unit"),
+                             {{QStringLiteral("BuildingID"), books.building},
+                              {QStringLiteral("Name"), QStringLiteral("3C")},
+                              {QStringLiteral("PhoneNumber"), QStringLiteral("555-0303")}});
     auto june = [&](const QString& first, const QString& last, Money paid, bool partial) {
         const qint64 tenant = TenantDocumentFixture::addTenant(first, last);
-        const qint64 contract = TenantDocumentFixture::addContract(tenant, books.building, books.unit,
-                                                                   QDate(2005, 6, 1), QDate(2005, 8, 31), units(500),
-                                                                   units(500));
+        const qint64 contract =
+            TenantDocumentFixture::addContract(tenant, books.building, books.unit, QDate(2005, 6, 1),
+                                               QDate(2005, 8, 31), units(500), units(500));
         if (paid > Money())
             TenantDocumentFixture::addPayment(tenant, contract, 6, 2005, paid, partial, QStringLiteral("88"),
                                               QDate(2005, 6, 2));
@@ -76,8 +78,8 @@ TestRentDueWindow::Books TestRentDueWindow::addBooks() {
     books.ben = june(QStringLiteral("Ben"), QStringLiteral("Baker"), units(200), true);
     books.cy = june(QStringLiteral("Cy"), QStringLiteral("Cole"), Money(), false);
     books.ed = TenantDocumentFixture::addTenant(QStringLiteral("Ed"), QStringLiteral("Early"));
-    const qint64 ended = TenantDocumentFixture::addContract(books.ed, books.building, books.unit, QDate(2005, 1, 1),
-                                                            QDate(2005, 3, 31), units(450), units(450));
+    const qint64 ended = TenantDocumentFixture::addContract(
+        books.ed, books.building, books.unit, QDate(2005, 1, 1), QDate(2005, 3, 31), units(450), units(450));
     TenantDocumentFixture::addPayment(books.ed, ended, 1, 2005, units(450), false, QStringLiteral("9"),
                                       QDate(2005, 1, 2));
     return books;
@@ -120,11 +122,11 @@ void TestRentDueWindow::monthlyTabListsThoseWhoOwe() {
         auto* window = qobject_cast<TfrmRentDue*>(dialog);
         if (!window)
             return int(QDialog::Rejected);
-        atOpening = {window->windowTitle(),
-                     QString::number(child<QTabWidget>(window, "pgcRentDue")->currentIndex()),
-                     child<QComboBox>(window, "cboMonth")->currentText(),
-                     child<QComboBox>(window, "cboYear")->currentText(),
-                     child<QToolButton>(window, "tlbtnReport")->isEnabled() ? "Report enabled" : "Report disabled"};
+        atOpening = {
+            window->windowTitle(), QString::number(child<QTabWidget>(window, "pgcRentDue")->currentIndex()),
+            child<QComboBox>(window, "cboMonth")->currentText(),
+            child<QComboBox>(window, "cboYear")->currentText(),
+            child<QToolButton>(window, "tlbtnReport")->isEnabled() ? "Report enabled" : "Report disabled"};
 
         child<QPushButton>(window, "btnGoMonthly")->click();
         listed = gridRows(child<QTableWidget>(window, "grdMonthly"));
@@ -207,7 +209,8 @@ void TestRentDueWindow::advancedTabListsEveryMonthStillDue() {
     QVERIFY(env.platform.scriptDone());
 
     QCOMPARE(summary, QStringList{"Early|Ed|$900.00"});
-    QCOMPARE(detail, (QStringList{"February 2005|$450.00|$0.00|$450.00", "March 2005|$450.00|$0.00|$450.00"}));
+    QCOMPARE(detail,
+             (QStringList{"February 2005|$450.00|$0.00|$450.00", "March 2005|$450.00|$0.00|$450.00"}));
     QCOMPARE(current, (QStringList{"Baker|Ben|$300.00", "Cole|Cy|$500.00"}));
     QCOMPARE(afterMonthlyStatement, QStringList{"Baker|Ben|$300.00"});
     QCOMPARE(env.platform.launches.size(), 2);

@@ -319,7 +319,8 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Vacancy progress",
         [](Program& p) { return std::make_unique<TfrmGenerateVacancyReport>(p.data(), p.main()); });
     add("Contracts for sale", [](Program& p) { return std::make_unique<TfrmForSale>(p.main()); });
-    add("Rent due", [](Program& p) { return std::make_unique<TfrmRentDue>(p.main()->tenantContext(), p.main()); });
+    add("Rent due",
+        [](Program& p) { return std::make_unique<TfrmRentDue>(p.main()->tenantContext(), p.main()); });
     add("Select contract", [](Program& p) {
         auto window = std::make_unique<TfrmSelectContract>(p.main());
         window->GenerateInfo(p.portfolio.tenant);

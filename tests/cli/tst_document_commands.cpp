@@ -80,7 +80,8 @@ void TestDocumentCommands::documentWritesItsFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArrayList>("contents");
     QTest::newRow("receipt") << QStringList{"document", "receipt", "--payment", "PAYMENT"}
-                             << "Rent Receipt March 2005 for José {Jr}" << QByteArrayList{"$200.00", "1003", "3/5/2005"};
+                             << "Rent Receipt March 2005 for José {Jr}"
+                             << QByteArrayList{"$200.00", "1003", "3/5/2005"};
     QTest::newRow("statement") << QStringList{"document", "statement", "--tenant", "TENANT"}
                                << "Tenant Statement for José {Jr} as of 6.15.2005"
                                << QByteArrayList{"Nov 2004", "Late Fee", "$1,355.00"};
@@ -125,17 +126,20 @@ void TestDocumentCommands::refusals_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("no kind") << QStringList{"document", "--tenant", "1", "--out", "x.rtf"} << 2
                              << "document needs one of receipt, statement, rent-history or account-report";
-    QTest::newRow("unknown kind") << QStringList{"document", "lease", "--tenant", "1", "--out", "x.rtf"} << 2
-                                  << "document needs one of receipt, statement, rent-history or account-report";
+    QTest::newRow("unknown kind")
+        << QStringList{"document", "lease", "--tenant", "1", "--out", "x.rtf"} << 2
+        << "document needs one of receipt, statement, rent-history or account-report";
     QTest::newRow("no file") << QStringList{"document", "statement", "--tenant", "1"} << 2
                              << "document statement needs --out";
-    QTest::newRow("unknown tenant") << QStringList{"document", "statement", "--tenant", "999", "--out", "x.rtf"}
+    QTest::newRow("unknown tenant") << QStringList{"document", "statement", "--tenant",
+                                                   "999",      "--out",     "x.rtf"}
                                     << 1 << "Unknown tenant 999.";
-    QTest::newRow("unknown payment") << QStringList{"document", "receipt", "--payment", "999", "--out", "x.rtf"}
+    QTest::newRow("unknown payment") << QStringList{"document", "receipt", "--payment",
+                                                    "999",      "--out",   "x.rtf"}
                                      << 1 << "Unknown payment 999.";
     QTest::newRow("another tenant's contract")
-        << QStringList{"document", "statement", "--tenant", "OTHER", "--contract", "ENDED", "--out", "x.rtf"} << 1
-        << "Contract ENDED is not one of tenant OTHER's contracts.";
+        << QStringList{"document", "statement", "--tenant", "OTHER", "--contract", "ENDED", "--out", "x.rtf"}
+        << 1 << "Contract ENDED is not one of tenant OTHER's contracts.";
     QTest::newRow("a month that is none") << QStringList{"rent-due", "--month", "13", "--year", "2005"} << 1
                                           << "--month must be a month from 1 to 12, not \"13\"";
 }
@@ -144,7 +148,8 @@ void TestDocumentCommands::refusals() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    const QString other = QString::number(TenantDocumentFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("A")));
+    const QString other =
+        QString::number(TenantDocumentFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("A")));
     message.replace(QStringLiteral("ENDED"), QString::number(m_books.endedContract));
     message.replace(QStringLiteral("OTHER"), other);
     arguments.replaceInStrings(QStringLiteral("ENDED"), QString::number(m_books.endedContract));
@@ -163,25 +168,29 @@ void TestDocumentCommands::documentAsPdf() {
         QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("LibreOffice and pdftotext are needed (scripts/setup.sh installs them).");
     const QString file = out(QStringLiteral("receipt.pdf"));
-    const CliRun run = CliRun::run(
-        command({"document", "receipt", "--payment", QString::number(m_books.marchFirstPayment), "--out", file, "--pdf"}), {},
-        300000);
+    const CliRun run =
+        CliRun::run(command({"document", "receipt", "--payment", QString::number(m_books.marchFirstPayment),
+                             "--out", file, "--pdf"}),
+                    {}, 300000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.json().value("format").toString(), QStringLiteral("pdf"));
     QVERIFY(read(file).startsWith("%PDF-"));
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const QString& phrase : {QStringLiteral("Rent Receipt"), TenantDocumentFixture::fullName(),
-                                  QStringLiteral("$200.00"), QStringLiteral("March 2005"), QStringLiteral("Maple Court")})
+    for (const QString& phrase :
+         {QStringLiteral("Rent Receipt"), TenantDocumentFixture::fullName(), QStringLiteral("$200.00"),
+          QStringLiteral("March 2005"), QStringLiteral("Maple Court")})
         QVERIFY2(text.contains(phrase), qPrintable(phrase + QStringLiteral(" not in:\n") + text));
 }
 
 void TestDocumentCommands::helpSaysDocumentsWriteTheirFile() {
     const CliRun run = CliRun::run({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains(QStringLiteral("document statement --tenant ID [--contract ID] --out FILE [--pdf]")));
+    QVERIFY(run.out.contains(
+        QStringLiteral("document statement --tenant ID [--contract ID] --out FILE [--pdf]")));
     QVERIFY(run.out.contains(QStringLiteral("WRITES FILE")));
     QVERIFY(run.out.contains(QStringLiteral("rent-due --month M --year Y")));
 }

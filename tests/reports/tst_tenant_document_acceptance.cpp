@@ -43,8 +43,8 @@ const QStringList DocumentNames = {"tenant statement", "rent history", "account 
 
 QString pdfToText(const QString& path) {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                  QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000))
         return QString();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -78,7 +78,8 @@ void TestTenantDocumentAcceptance::initTestCase() {
     // followed by a blank; the document holds plain blanks.
     const QString sixPerEmBlank = QString(QChar(0x2006)) + QLatin1Char(' ');
     for (int at = 0; at < texts.size(); ++at)
-        m_texts.insert(DocumentNames.at(at), QString(texts.at(at)).replace(sixPerEmBlank, QStringLiteral(" ")));
+        m_texts.insert(DocumentNames.at(at),
+                       QString(texts.at(at)).replace(sixPerEmBlank, QStringLiteral(" ")));
 }
 
 void TestTenantDocumentAcceptance::verifyInOrder(const QString& text, const QStringList& parts) {
@@ -94,7 +95,12 @@ void TestTenantDocumentAcceptance::verifyInOrder(const QString& text, const QStr
 
 QStringList TestTenantDocumentAcceptance::statementPhrases() {
     const QString name = TenantDocumentFixture::fullName();
-    return {"Mia Moss", "Maple Court", "June 15, 2005", name, "5 Maple Ave Unit 2B", "Ames, IA 50010",
+    return {"Mia Moss",
+            "Maple Court",
+            "June 15, 2005",
+            name,
+            "5 Maple Ave Unit 2B",
+            "Ames, IA 50010",
             "Tenant Statement",
             "Nov 2004\n$450.00\n$450.00\n$0.00\n11/3/2004\n$450.00\n2001\n",
             "Mar 2005\n$450.00\n$300.00\n$150.00\n3/5/2005\n$200.00\n1003\n",
@@ -115,31 +121,61 @@ void TestTenantDocumentAcceptance::documentShowsItsValues_data() {
     QTest::addColumn<QStringList>("phrases");
     const QString name = TenantDocumentFixture::fullName();
     QTest::newRow("tenant statement") << "tenant statement" << statementPhrases();
-    QTest::newRow("rent history")
-        << "rent history"
-        << QStringList{"Mia Moss", "Maple Court", "June 15, 2005", name, "Rent History",
-                       "Dec 2004\n$450.00\n$450.00\n$0.00\n12/2/2004\n$450.00\n2002\n",
-                       "Apr 2005\n$450.00\n$0.00\n$450.00\n",
-                       "Total\n$3,700.00\n$2,600.00\n$1,100.00\n\n$2,600.00\n", "200 Main St, Ames, IA 50011"};
-    QTest::newRow("account report")
-        << "account report"
-        << QStringList{"Mia Moss", name, "Account Report", "Credits",
-                       "4/2/2005\nCarpet {cleaning} refund\n$40.00\n",
-                       "4/2/2005\nCarpet {cleaning} refund\n$10.00\n", "\nRetained Deposit\n$150.00\n",
-                       "$200.00", "Debits", "3/10/2005\nLate fee for March 2005\n$25.00\n",
-                       "3/1/2005\nUnpaid rent for March 2005\n$150.00\n",
-                       "6/1/2005\nUnpaid rent for June 2005\n$500.00\n", "$1,125.00",
-                       Money::fromUnits(-925).toCurrencyString(), "balance due"};
-    QTest::newRow("rent receipt")
-        << "rent receipt"
-        << QStringList{"Mia Moss", "Rent Receipt", "June 15, 2005", name, "5 Maple Ave Unit 2B",
-                       "Received from " + name + " the sum of $200.00 for the rent of March 2005.",
-                       "$200.00", "1003", "3/5/2005", "March 2005", "Maple Court", "2B", "Mia Moss, Manager"};
+    QTest::newRow("rent history") << "rent history"
+                                  << QStringList{
+                                         "Mia Moss",
+                                         "Maple Court",
+                                         "June 15, 2005",
+                                         name,
+                                         "Rent History",
+                                         "Dec 2004\n$450.00\n$450.00\n$0.00\n12/2/2004\n$450.00\n2002\n",
+                                         "Apr 2005\n$450.00\n$0.00\n$450.00\n",
+                                         "Total\n$3,700.00\n$2,600.00\n$1,100.00\n\n$2,600.00\n",
+                                         "200 Main St, Ames, IA 50011"};
+    QTest::newRow("account report") << "account report"
+                                    << QStringList{"Mia Moss",
+                                                   name,
+                                                   "Account Report",
+                                                   "Credits",
+                                                   "4/2/2005\nCarpet {cleaning} refund\n$40.00\n",
+                                                   "4/2/2005\nCarpet {cleaning} refund\n$10.00\n",
+                                                   "\nRetained Deposit\n$150.00\n",
+                                                   "$200.00",
+                                                   "Debits",
+                                                   "3/10/2005\nLate fee for March 2005\n$25.00\n",
+                                                   "3/1/2005\nUnpaid rent for March 2005\n$150.00\n",
+                                                   "6/1/2005\nUnpaid rent for June 2005\n$500.00\n",
+                                                   "$1,125.00",
+                                                   Money::fromUnits(-925).toCurrencyString(),
+                                                   "balance due"};
+    QTest::newRow("rent receipt") << "rent receipt"
+                                  << QStringList{"Mia Moss",
+                                                 "Rent Receipt",
+                                                 "June 15, 2005",
+                                                 name,
+                                                 "5 Maple Ave Unit 2B",
+                                                 "Received from " + name +
+                                                     " the sum of $200.00 for the rent of March 2005.",
+                                                 "$200.00",
+                                                 "1003",
+                                                 "3/5/2005",
+                                                 "March 2005",
+                                                 "Maple Court",
+                                                 "2B",
+                                                 "Mia Moss, Manager"};
     QTest::newRow("contract form")
         << "contract form"
-        << QStringList{"Made on the 2nd day of December, 2004", "Olaf  Owens", "Mia Moss", name,
-                       "9 Home Rd, Boone, IA, 50036", "Dora Day", "Maple Court: 2B", "5 Maple Ave Unit 2B",
-                       "1st day of January, 2005", "31st day of December, 2005", "$5,600.00",
+        << QStringList{"Made on the 2nd day of December, 2004",
+                       "Olaf  Owens",
+                       "Mia Moss",
+                       name,
+                       "9 Home Rd, Boone, IA, 50036",
+                       "Dora Day",
+                       "Maple Court: 2B",
+                       "5 Maple Ave Unit 2B",
+                       "1st day of January, 2005",
+                       "31st day of December, 2005",
+                       "$5,600.00",
                        "May - August: $500 per month;   September - April: $450 per month.",
                        "late fee of $25.00 and $1.00"};
 }
@@ -150,7 +186,8 @@ void TestTenantDocumentAcceptance::documentShowsItsValues() {
     const QString text = m_texts.value(document);
     QVERIFY2(!text.isEmpty(), qPrintable(document));
     QVERIFY2(!text.contains(QStringLiteral("[$")), qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("\\u")) && !text.contains(QStringLiteral("rtf1")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("\\u")) && !text.contains(QStringLiteral("rtf1")),
+             qPrintable(text));
     verifyInOrder(text, phrases);
 }
 
@@ -163,11 +200,12 @@ void TestTenantDocumentAcceptance::documentAsPdfReadsTheSame() {
     ReportValues::setProgramStartDate(QDate(2005, 6, 15));
     programSettings().DocumentsAsPdf = true;
     const TenantDocumentFixture books = TenantDocumentFixture::create();
-    const TenantDocumentSubject tenant = TenantDocumentSubject::read(books.tenantId, {}, QStringLiteral("Maple Court"),
-                                                                     ReportValues::firstManager());
+    const TenantDocumentSubject tenant = TenantDocumentSubject::read(
+        books.tenantId, {}, QStringLiteral("Maple Court"), ReportValues::firstManager());
     QCOMPARE(OutputReport(TenantStatementDocument(tenant, true).document()), ReportOutcome::Opened);
-    const QString path = ReportOutput::reportDirectory() + QStringLiteral("Tenant Statement for José {Jr} as of "
-                                                                          "6.15.2005.pdf");
+    const QString path =
+        ReportOutput::reportDirectory() + QStringLiteral("Tenant Statement for José {Jr} as of "
+                                                         "6.15.2005.pdf");
     QCOMPARE(env.platform.openedDocuments, QList<QUrl>{QUrl::fromLocalFile(path)});
     QVERIFY(env.platform.launches.isEmpty());
     QFile pdf(path);
@@ -175,10 +213,10 @@ void TestTenantDocumentAcceptance::documentAsPdfReadsTheSame() {
     QVERIFY(pdf.read(5) == "%PDF-");
 
     const QString text = pdfToText(path);
-    for (const QString& phrase : {QStringLiteral("Mia Moss"), TenantDocumentFixture::fullName(),
-                                  QStringLiteral("Tenant Statement"), QStringLiteral("June 15, 2005"),
-                                  QStringLiteral("Carpet {cleaning} refund"), QStringLiteral("$1,355.00"),
-                                  QStringLiteral("$1,330.00"), QStringLiteral("Total Balance - $25.00")})
+    for (const QString& phrase :
+         {QStringLiteral("Mia Moss"), TenantDocumentFixture::fullName(), QStringLiteral("Tenant Statement"),
+          QStringLiteral("June 15, 2005"), QStringLiteral("Carpet {cleaning} refund"),
+          QStringLiteral("$1,355.00"), QStringLiteral("$1,330.00"), QStringLiteral("Total Balance - $25.00")})
         QVERIFY2(text.contains(phrase), qPrintable(phrase + QStringLiteral(" not in:\n") + text));
 }
 

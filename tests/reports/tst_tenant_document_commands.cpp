@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "data/connections.h"
 #include "contracts/select_contract_dialog.h"
+#include "data/connections.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
 #include "reports/report_output.h"
@@ -140,7 +140,8 @@ void TestTenantDocumentCommands::oneContractIsNotAskedFor() {
     TenantDocumentCommands(p.context()).buttonPressed(TenantDocumentCommands::Document::RentHistory, &button);
     QVERIFY(p.env.platform.scriptDone());
     QCOMPARE(p.env.platform.launches.size(), 1);
-    QVERIFY(p.env.platform.launches.first().argument.contains(QStringLiteral("Rent History for Ann Archer as of")));
+    QVERIFY(p.env.platform.launches.first().argument.contains(
+        QStringLiteral("Rent History for Ann Archer as of")));
     const QByteArray history = launchedFile(p.env.platform);
     QVERIFY(history.contains("May 2005"));
     QVERIFY(history.contains("Jun 2005"));
@@ -154,8 +155,8 @@ void TestTenantDocumentCommands::receiptOfThePaymentRow() {
 
     // Without an RTF editor the receipt's own question is asked and nothing is written.
     programSettings().RTFEditor.clear();
-    p.env.platform.expectQuestion(QStringLiteral("You must select an RTF Editor before you can print a rent receipt."),
-                                  Platform::No);
+    p.env.platform.expectQuestion(
+        QStringLiteral("You must select an RTF Editor before you can print a rent receipt."), Platform::No);
     commands.printRentReceipt();
     QVERIFY(p.env.platform.scriptDone());
     QVERIFY(p.env.platform.launches.isEmpty());
@@ -177,10 +178,12 @@ void TestTenantDocumentCommands::pageButtonsMakeTheirDocuments_data() {
     QTest::addColumn<bool>("asksForContract");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("statement") << "btnStatement" << true << "Tenant Statement for José {Jr} as of 6.15.2005.rtf"
+    QTest::newRow("statement") << "btnStatement" << true
+                               << "Tenant Statement for José {Jr} as of 6.15.2005.rtf"
                                << QByteArray("Nov 2004");
     QTest::newRow("rent history") << "spdbtnRentReport" << true
-                                  << "Rent History for José {Jr} as of 6.15.2005.rtf" << QByteArray("Jun 2005");
+                                  << "Rent History for José {Jr} as of 6.15.2005.rtf"
+                                  << QByteArray("Jun 2005");
     QTest::newRow("account report") << "spdbtnFeeReport" << true
                                     << "Account Report for José {Jr} as of 6.15.2005.rtf"
                                     << QByteArray("Retained Deposit");
@@ -218,9 +221,9 @@ void TestTenantDocumentCommands::contractExportOpensTheForm() {
     child<QPushButton>(p.program.main(), "btnExportContract")->click();
     QVERIFY(p.env.platform.scriptDone());
     QCOMPARE(p.env.platform.launches.size(), 1);
-    QCOMPARE(p.env.platform.launches.first().argument,
-             QLatin1Char('"') + ReportOutput::reportDirectory() + QStringLiteral("Contract 2000 for José {Jr}.rtf") +
-                 QLatin1Char('"'));
+    QCOMPARE(p.env.platform.launches.first().argument, QLatin1Char('"') + ReportOutput::reportDirectory() +
+                                                           QStringLiteral("Contract 2000 for José {Jr}.rtf") +
+                                                           QLatin1Char('"'));
     const QByteArray form = launchedFile(p.env.platform);
     QVERIFY(form.contains("Olaf  Owens"));
     QVERIFY(form.contains("31st day of December, 2005"));
@@ -257,16 +260,19 @@ void TestTenantDocumentCommands::contractExportOffersTheSecondaryContact() {
     programSettings().VersionCode = QStringLiteral("VIZ");
     programSettings().LatestYear = 2005;
     programSettings().ContactName.clear();
-    p.env.platform.expectQuestion(QStringLiteral("As of the year 2003, VIZ Off Campus Housing requires property "
-                                                 "managers to supply a secondary contact for VIZ approved units."),
-                                  Platform::No);
+    p.env.platform.expectQuestion(
+        QStringLiteral("As of the year 2003, VIZ Off Campus Housing requires property "
+                       "managers to supply a secondary contact for VIZ approved units."),
+        Platform::No);
     child<QPushButton>(p.program.main(), "btnExportContract")->click();
     QVERIFY(p.env.platform.scriptDone());
     QVERIFY(p.env.platform.launches.isEmpty());
-    QVERIFY2(p.env.platform.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(
-                 "Could not find contract template: ")),
+    QVERIFY2(p.env.platform.messageTexts()
+                 .join(QLatin1Char('\n'))
+                 .contains(QStringLiteral("Could not find contract template: ")),
              qPrintable(p.env.platform.messageTexts().join(QLatin1Char('\n'))));
-    QVERIFY(!QFile::exists(ReportOutput::reportDirectory() + QStringLiteral("VIZ Contract 2005 for José {Jr}.rtf")));
+    QVERIFY(!QFile::exists(ReportOutput::reportDirectory() +
+                           QStringLiteral("VIZ Contract 2005 for José {Jr}.rtf")));
     QCOMPARE(viewed(p.books.currentContract), 0);
 }
 

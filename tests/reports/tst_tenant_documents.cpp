@@ -69,26 +69,98 @@ private:
 
 namespace {
 
-const QStringList Snippets = {
-    "Header", "RentReceipt", "AccountOpener", "AccountCredits", "AccountCreditsTable", "AccountCreditsTotal",
-    "AccountDebits", "AccountDebitsTable", "AccountDebitsTotal", "AccountBalance", "AccountBalanceDue",
-    "AccountBalanceRefund", "AccountCloser", "TenantStatementOpener", "TenantStatementRentHistoryTableHeader",
-    "TenantStatementRentHistoryTable", "TenantStatementRentHistoryTableFooter",
-    "TenantStatementRentHistoryCloser", "TenantStatementAccountHistoryTableHeader",
-    "TenantStatementAccountHistoryTable", "TenantStatementAccountHistoryTableFooter", "TenantStatementSummary",
-    "TenantStatementAccountBalanceDue", "TenantStatementCloser", "RentHistoryOpener", "RentHistoryTableHeader",
-    "RentHistoryTable", "RentHistoryTableFooter", "RentHistoryCloser", "Contract2000"};
+const QStringList Snippets = {"Header",
+                              "RentReceipt",
+                              "AccountOpener",
+                              "AccountCredits",
+                              "AccountCreditsTable",
+                              "AccountCreditsTotal",
+                              "AccountDebits",
+                              "AccountDebitsTable",
+                              "AccountDebitsTotal",
+                              "AccountBalance",
+                              "AccountBalanceDue",
+                              "AccountBalanceRefund",
+                              "AccountCloser",
+                              "TenantStatementOpener",
+                              "TenantStatementRentHistoryTableHeader",
+                              "TenantStatementRentHistoryTable",
+                              "TenantStatementRentHistoryTableFooter",
+                              "TenantStatementRentHistoryCloser",
+                              "TenantStatementAccountHistoryTableHeader",
+                              "TenantStatementAccountHistoryTable",
+                              "TenantStatementAccountHistoryTableFooter",
+                              "TenantStatementSummary",
+                              "TenantStatementAccountBalanceDue",
+                              "TenantStatementCloser",
+                              "RentHistoryOpener",
+                              "RentHistoryTableHeader",
+                              "RentHistoryTable",
+                              "RentHistoryTableFooter",
+                              "RentHistoryCloser",
+                              "Contract2000"};
 
-const QStringList Keys = {
-    "ManagerName", "Property", "TodaysDate", "TenantName", "TenantAddress", "TenantCityStateZip",
-    "RentReceiptID", "PaidAmount", "CheckNumber", "PaidDate", "Unit", "Month", "Year", "ManagerPhoneNumber",
-    "ManagerAddress", "ManagerCityStateZip", "CreditDate", "CreditDescription", "CreditAmount", "CreditTotal",
-    "DebitDate", "DebitDescription", "DebitAmount", "DebitTotal", "Balance", "Period", "Rent", "DuePaid", "Due",
-    "Date", "Paid", "Check", "Charge", "Credit", "Description", "TotalRentDue", "TotalAccountDue",
-    "TotalAmountDue", "LANDLORDNAME", "TENANTFULLNAME", "CONTACTNAME", "TOTALRENT", "RENTPAYMENTSCHEDULE",
-    "GAS", "UTILTENANT", "UTILLANDLORD", "DEPOSITDAY", "DEPOSITAMOUNT", "CONTRACTDAY", "CONTRACTMONTH",
-    "CONTRACTYEAR", "RENTDUEDAY", "LATEFEE", "DAILYLATEFEE", "COMMONLYKNOWNAS", "RENTALADDRESS",
-    "LANDLORDADDRESS", "LANDLORDEMAIL", "MAXOCCUPANCY", "BEDROOMRENTED", "NOOFFSTREETPARKING"};
+const QStringList Keys = {"ManagerName",
+                          "Property",
+                          "TodaysDate",
+                          "TenantName",
+                          "TenantAddress",
+                          "TenantCityStateZip",
+                          "RentReceiptID",
+                          "PaidAmount",
+                          "CheckNumber",
+                          "PaidDate",
+                          "Unit",
+                          "Month",
+                          "Year",
+                          "ManagerPhoneNumber",
+                          "ManagerAddress",
+                          "ManagerCityStateZip",
+                          "CreditDate",
+                          "CreditDescription",
+                          "CreditAmount",
+                          "CreditTotal",
+                          "DebitDate",
+                          "DebitDescription",
+                          "DebitAmount",
+                          "DebitTotal",
+                          "Balance",
+                          "Period",
+                          "Rent",
+                          "DuePaid",
+                          "Due",
+                          "Date",
+                          "Paid",
+                          "Check",
+                          "Charge",
+                          "Credit",
+                          "Description",
+                          "TotalRentDue",
+                          "TotalAccountDue",
+                          "TotalAmountDue",
+                          "LANDLORDNAME",
+                          "TENANTFULLNAME",
+                          "CONTACTNAME",
+                          "TOTALRENT",
+                          "RENTPAYMENTSCHEDULE",
+                          "GAS",
+                          "UTILTENANT",
+                          "UTILLANDLORD",
+                          "DEPOSITDAY",
+                          "DEPOSITAMOUNT",
+                          "CONTRACTDAY",
+                          "CONTRACTMONTH",
+                          "CONTRACTYEAR",
+                          "RENTDUEDAY",
+                          "LATEFEE",
+                          "DAILYLATEFEE",
+                          "COMMONLYKNOWNAS",
+                          "RENTALADDRESS",
+                          "LANDLORDADDRESS",
+                          "LANDLORDEMAIL",
+                          "MAXOCCUPANCY",
+                          "BEDROOMRENTED",
+                          "NOOFFSTREETPARKING"};
 
 const QStringList RentKeys = {"Period", "Rent", "DuePaid", "Due", "Date", "Paid", "Check"};
 const QStringList AccountKeys = {"Date", "Charge", "Credit", "Paid", "Description"};
@@ -144,7 +216,8 @@ QString TestTenantDocuments::Emitted::row(const QStringList& keys) const {
     return cells.join(QLatin1Char('|'));
 }
 
-QStringList TestTenantDocuments::rows(const QList<Emitted>& all, const QString& snippet, const QStringList& keys) {
+QStringList TestTenantDocuments::rows(const QList<Emitted>& all, const QString& snippet,
+                                      const QStringList& keys) {
     QStringList found;
     for (const Emitted& one : all)
         if (one.snippet == snippet)
@@ -167,12 +240,13 @@ TenantDocumentSubject TestTenantDocuments::subject(qint64 tenantId, const QList<
 
 void TestTenantDocuments::statementListsRentPaymentsLateFeesAndAccount() {
     const QList<Emitted> all = emitted(TenantStatementDocument(subject(m_books.tenantId), true).document());
-    QCOMPARE(snippetNames(all),
-             (QStringList{"Header", "TenantStatementOpener", "TenantStatementRentHistoryTableHeader",
-                          "TenantStatementRentHistoryTable", "TenantStatementRentHistoryTableFooter",
-                          "TenantStatementRentHistoryCloser", "TenantStatementAccountHistoryTableHeader",
-                          "TenantStatementAccountHistoryTable", "TenantStatementAccountHistoryTableFooter",
-                          "TenantStatementSummary", "TenantStatementAccountBalanceDue", "TenantStatementCloser"}));
+    QCOMPARE(
+        snippetNames(all),
+        (QStringList{"Header", "TenantStatementOpener", "TenantStatementRentHistoryTableHeader",
+                     "TenantStatementRentHistoryTable", "TenantStatementRentHistoryTableFooter",
+                     "TenantStatementRentHistoryCloser", "TenantStatementAccountHistoryTableHeader",
+                     "TenantStatementAccountHistoryTable", "TenantStatementAccountHistoryTableFooter",
+                     "TenantStatementSummary", "TenantStatementAccountBalanceDue", "TenantStatementCloser"}));
     QCOMPARE(all.first().row({"ManagerName", "Property"}), QStringLiteral("Mia Moss|Maple Court"));
     QCOMPARE(all.at(1).row({"TodaysDate", "TenantName", "TenantAddress", "TenantCityStateZip"}),
              QStringLiteral("June 15, 2005|") + rtf(TenantDocumentFixture::fullName()) +
@@ -180,20 +254,16 @@ void TestTenantDocuments::statementListsRentPaymentsLateFeesAndAccount() {
 
     // Two payments in March: only the first repeats the month's figures. A late
     // month has its late fee on a row of its own, counted in the rent due.
-    QCOMPARE(rows(all, "TenantStatementRentHistoryTable", RentKeys),
-             (QStringList{"Nov 2004|$450.00|$450.00|$0.00|11/3/2004|$450.00|2001",
-                          "Dec 2004|$450.00|$450.00|$0.00|12/2/2004|$450.00|2002",
-                          "Jan 2005|$450.00|$450.00|$0.00|1/3/2005|$450.00|1001",
-                          "Feb 2005|$450.00|$450.00|$0.00|2/1/2005|$450.00|1002",
-                          "Mar 2005|$450.00|$300.00|$150.00|3/5/2005|$200.00|1003",
-                          "||||3/20/2005|$100.00|1004",
-                          "Mar 2005|Late Fee||$126.00|||",
-                          "Apr 2005|$450.00|$0.00|$450.00|||",
-                          "Apr 2005|Late Fee||$95.00|||",
-                          "May 2005|$500.00|$500.00|$0.00|5/2/2005|$500.00|1005",
-                          "Jun 2005|$500.00|$0.00|$500.00|||",
-                          "Jun 2005|Late Fee||$34.00|||",
-                          "||||||"}));
+    QCOMPARE(
+        rows(all, "TenantStatementRentHistoryTable", RentKeys),
+        (QStringList{"Nov 2004|$450.00|$450.00|$0.00|11/3/2004|$450.00|2001",
+                     "Dec 2004|$450.00|$450.00|$0.00|12/2/2004|$450.00|2002",
+                     "Jan 2005|$450.00|$450.00|$0.00|1/3/2005|$450.00|1001",
+                     "Feb 2005|$450.00|$450.00|$0.00|2/1/2005|$450.00|1002",
+                     "Mar 2005|$450.00|$300.00|$150.00|3/5/2005|$200.00|1003", "||||3/20/2005|$100.00|1004",
+                     "Mar 2005|Late Fee||$126.00|||", "Apr 2005|$450.00|$0.00|$450.00|||",
+                     "Apr 2005|Late Fee||$95.00|||", "May 2005|$500.00|$500.00|$0.00|5/2/2005|$500.00|1005",
+                     "Jun 2005|$500.00|$0.00|$500.00|||", "Jun 2005|Late Fee||$34.00|||", "||||||"}));
     QCOMPARE(rows(all, "TenantStatementRentHistoryTableFooter", RentKeys),
              QStringList{"Total|$3,700.00|$2,600.00|$1,355.00||$2,600.00|"});
 
@@ -204,7 +274,8 @@ void TestTenantDocuments::statementListsRentPaymentsLateFeesAndAccount() {
                           "4/20/2005|$60.00|$0.00|$60.00|Key replacement", "||||"}));
     QCOMPARE(rows(all, "TenantStatementAccountHistoryTableFooter", AccountKeys),
              QStringList{"Total|$85.00|$40.00|$70.00|Total Balance - $25.00"});
-    QCOMPARE(rows(all, "TenantStatementSummary", {"TotalRentDue", "TotalAccountDue", "TotalAmountDue", "ManagerName"}),
+    QCOMPARE(rows(all, "TenantStatementSummary",
+                  {"TotalRentDue", "TotalAccountDue", "TotalAmountDue", "ManagerName"}),
              QStringList{"$1,355.00|" + Money::fromUnits(-25).toCurrencyString() + "|$1,330.00|Mia Moss"});
     QCOMPARE(rows(all, "TenantStatementCloser",
                   {"ManagerName", "ManagerPhoneNumber", "ManagerAddress", "ManagerCityStateZip"}),
@@ -226,10 +297,12 @@ void TestTenantDocuments::statementOfOneContractCoversOnlyIt() {
 void TestTenantDocuments::paymentsOfTwoContractsInOneMonthAreListedOnce() {
     // Two beds in June, each paid by its own payment.
     const qint64 tenant = TenantDocumentFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const qint64 first = TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId,
-                                                            QDate(2005, 6, 1), QDate(2005, 6, 30), units(300), units(300));
-    const qint64 second = TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId,
-                                                             QDate(2005, 6, 1), QDate(2005, 6, 30), units(200), units(200));
+    const qint64 first =
+        TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId, QDate(2005, 6, 1),
+                                           QDate(2005, 6, 30), units(300), units(300));
+    const qint64 second =
+        TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId, QDate(2005, 6, 1),
+                                           QDate(2005, 6, 30), units(200), units(200));
     TenantDocumentFixture::addPayment(tenant, first, 6, 2005, units(300), false, QStringLiteral("A1"),
                                       QDate(2005, 6, 1));
     TenantDocumentFixture::addPayment(tenant, second, 6, 2005, units(200), false, QStringLiteral("B1"),
@@ -249,8 +322,9 @@ void TestTenantDocuments::paymentsOfTwoContractsInOneMonthAreListedOnce() {
 
 void TestTenantDocuments::rentHistoryHasNoLateFees() {
     const QList<Emitted> all = emitted(RentHistoryDocument(subject(m_books.tenantId), true).document());
-    QCOMPARE(snippetNames(all), (QStringList{"Header", "RentHistoryOpener", "RentHistoryTableHeader",
-                                             "RentHistoryTable", "RentHistoryTableFooter", "RentHistoryCloser"}));
+    QCOMPARE(snippetNames(all),
+             (QStringList{"Header", "RentHistoryOpener", "RentHistoryTableHeader", "RentHistoryTable",
+                          "RentHistoryTableFooter", "RentHistoryCloser"}));
     const QStringList table = rows(all, "RentHistoryTable", RentKeys);
     QCOMPARE(table.size(), 10); // eight months, the second March payment, the spacer
     for (const QString& row : table)
@@ -278,12 +352,15 @@ void TestTenantDocuments::accountReport_data() {
         << QStringList{"4/2/2005|" + refund + "|$40.00", "4/2/2005|" + refund + "|$10.00",
                        "|Retained Deposit|$150.00"}
         << QStringList{"3/10/2005|Late fee for March 2005|$25.00"} + unpaid << "$200.00|$1,125.00";
-    QTest::newRow("every entry")
-        << false
-        << QStringList{"4/2/2005|" + refund + "|$40.00", "4/2/2005|" + refund + "|$10.00",
-                       "4/20/2005|Key replacement|$60.00", "|Retained Deposit|$150.00"}
-        << QStringList{"3/10/2005|Late fee for March 2005|$25.00", "4/20/2005|Key replacement|$60.00"} + unpaid
-        << "$260.00|$1,185.00";
+    QTest::newRow("every entry") << false
+                                 << QStringList{"4/2/2005|" + refund + "|$40.00",
+                                                "4/2/2005|" + refund + "|$10.00",
+                                                "4/20/2005|Key replacement|$60.00",
+                                                "|Retained Deposit|$150.00"}
+                                 << QStringList{"3/10/2005|Late fee for March 2005|$25.00",
+                                                "4/20/2005|Key replacement|$60.00"} +
+                                        unpaid
+                                 << "$260.00|$1,185.00";
 }
 
 void TestTenantDocuments::accountReport() {
@@ -294,15 +371,16 @@ void TestTenantDocuments::accountReport() {
     programSettings().HideNetZeroFees = hideNetZero;
     const QList<Emitted> all = emitted(AccountReportDocument(subject(m_books.tenantId), true).document());
     QCOMPARE(snippetNames(all),
-             (QStringList{"Header", "AccountOpener", "AccountCredits", "AccountCreditsTable", "AccountCreditsTotal",
-                          "AccountDebits", "AccountDebitsTable", "AccountDebitsTotal", "AccountBalance",
-                          "AccountBalanceDue", "AccountCloser"}));
+             (QStringList{"Header", "AccountOpener", "AccountCredits", "AccountCreditsTable",
+                          "AccountCreditsTotal", "AccountDebits", "AccountDebitsTable", "AccountDebitsTotal",
+                          "AccountBalance", "AccountBalanceDue", "AccountCloser"}));
     QCOMPARE(rows(all, "AccountCreditsTable", {"CreditDate", "CreditDescription", "CreditAmount"}), credits);
     QCOMPARE(rows(all, "AccountDebitsTable", {"DebitDate", "DebitDescription", "DebitAmount"}), debits);
     QCOMPARE(rows(all, "AccountCreditsTotal", {"CreditTotal"}).join(QLatin1Char('|')) + QLatin1Char('|') +
                  rows(all, "AccountDebitsTotal", {"DebitTotal"}).join(QLatin1Char('|')),
              totals);
-    QCOMPARE(rows(all, "AccountBalance", {"Balance"}), QStringList{Money::fromUnits(-925).toCurrencyString()});
+    QCOMPARE(rows(all, "AccountBalance", {"Balance"}),
+             QStringList{Money::fromUnits(-925).toCurrencyString()});
 }
 
 void TestTenantDocuments::accountBalanceParagraph_data() {
@@ -318,16 +396,18 @@ void TestTenantDocuments::accountBalanceParagraph() {
     QFETCH(QString, paragraph);
     programSettings().HideNetZeroFees = false;
     const qint64 tenant = TenantDocumentFixture::addTenant(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const qint64 contract = TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId,
-                                                               QDate(2006, 1, 1), QDate(2006, 6, 30), units(300),
-                                                               units(300));
-    TenantDocumentFixture::addFee(tenant, contract, QDate(2005, 6, 1), QStringLiteral("Cleaning"), units(40), Money(),
-                                  Money());
-    TenantDocumentFixture::addFee(tenant, contract, QDate(2005, 6, 2), QStringLiteral("Credit"), Money(), credit,
-                                  Money());
+    const qint64 contract =
+        TenantDocumentFixture::addContract(tenant, m_books.buildingId, m_books.unitId, QDate(2006, 1, 1),
+                                           QDate(2006, 6, 30), units(300), units(300));
+    TenantDocumentFixture::addFee(tenant, contract, QDate(2005, 6, 1), QStringLiteral("Cleaning"), units(40),
+                                  Money(), Money());
+    TenantDocumentFixture::addFee(tenant, contract, QDate(2005, 6, 2), QStringLiteral("Credit"), Money(),
+                                  credit, Money());
     const QStringList names = snippetNames(emitted(AccountReportDocument(subject(tenant), true).document()));
-    QCOMPARE(names.contains(QStringLiteral("AccountBalanceRefund")), paragraph == QLatin1String("AccountBalanceRefund"));
-    QCOMPARE(names.contains(QStringLiteral("AccountBalanceDue")), paragraph == QLatin1String("AccountBalanceDue"));
+    QCOMPARE(names.contains(QStringLiteral("AccountBalanceRefund")),
+             paragraph == QLatin1String("AccountBalanceRefund"));
+    QCOMPARE(names.contains(QStringLiteral("AccountBalanceDue")),
+             paragraph == QLatin1String("AccountBalanceDue"));
 }
 
 void TestTenantDocuments::receiptOfAPayment() {
@@ -336,11 +416,13 @@ void TestTenantDocuments::receiptOfAPayment() {
     QVERIFY(receipt);
     const QList<Emitted> all = emitted(receipt->document());
     QCOMPARE(snippetNames(all), QStringList{"RentReceipt"});
-    QCOMPARE(all.first().row({"RentReceiptID", "TodaysDate", "TenantName", "TenantAddress", "TenantCityStateZip",
-                              "PaidAmount", "CheckNumber", "PaidDate", "Property", "Unit", "Month", "Year"}),
-             QString::number(m_books.marchFirstPayment) + QStringLiteral("|June 15, 2005|") +
-                 rtf(TenantDocumentFixture::fullName()) +
-                 QStringLiteral("|5 Maple Ave Unit 2B|Ames, IA 50010|$200.00|1003|3/5/2005|Maple Court|2B|March|2005"));
+    QCOMPARE(
+        all.first().row({"RentReceiptID", "TodaysDate", "TenantName", "TenantAddress", "TenantCityStateZip",
+                         "PaidAmount", "CheckNumber", "PaidDate", "Property", "Unit", "Month", "Year"}),
+        QString::number(m_books.marchFirstPayment) + QStringLiteral("|June 15, 2005|") +
+            rtf(TenantDocumentFixture::fullName()) +
+            QStringLiteral(
+                "|5 Maple Ave Unit 2B|Ames, IA 50010|$200.00|1003|3/5/2005|Maple Court|2B|March|2005"));
     QCOMPARE(all.first().row({"ManagerName", "ManagerPhoneNumber", "ManagerAddress", "ManagerCityStateZip"}),
              QStringLiteral("Mia Moss|(515) 555-0100|200 Main St|Ames, IA 50011"));
     QVERIFY(!RentReceiptDocument::read(999999, {}));
@@ -381,7 +463,8 @@ void TestTenantDocuments::contractFormValues() {
     QCOMPARE(values.row({"TOTALRENT", "RENTPAYMENTSCHEDULE", "RENTDUEDAY", "LATEFEE", "DAILYLATEFEE"}),
              QStringLiteral("5,600.00|May - August: $500 per month;   September - April: $450 per month.|1st|"
                             "25.00|1.00"));
-    QCOMPARE(values.row({"COMMONLYKNOWNAS", "RENTALADDRESS", "MAXOCCUPANCY", "BEDROOMRENTED", "NOOFFSTREETPARKING"}),
+    QCOMPARE(values.row(
+                 {"COMMONLYKNOWNAS", "RENTALADDRESS", "MAXOCCUPANCY", "BEDROOMRENTED", "NOOFFSTREETPARKING"}),
              QStringLiteral("Maple Court: 2B|5 Maple Ave Unit 2B|4|Single|x"));
     // Utilities in the landlord's name; no deposit date.
     QCOMPARE(values.row({"GAS", "UTILTENANT", "UTILLANDLORD", "DEPOSITDAY", "DEPOSITAMOUNT"}),
@@ -389,7 +472,8 @@ void TestTenantDocuments::contractFormValues() {
 }
 
 void TestTenantDocuments::contractFormWithoutOwner() {
-    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM Landlord WHERE LandlordID = ?"), {m_books.ownerId});
+    Sql::exec(Connections::main(), QStringLiteral("DELETE FROM Landlord WHERE LandlordID = ?"),
+              {m_books.ownerId});
     const std::optional<ContractFormDocument> form =
         ContractFormDocument::read(m_books.currentContract, ReportValues::firstManager());
     QVERIFY(form);
@@ -409,11 +493,14 @@ void TestTenantDocuments::contractFormTemplate_data() {
         << QDate(1999, 8, 15) << 2006 << QString() << false << "Contract2000.stf"
         << "Contract 2000 for José {Jr}";
     QTest::newRow("no form newer than the latest year")
-        << QDate(2005, 1, 1) << 2004 << QString() << false << "Contract2004.stf" << "Contract 2004 for José {Jr}";
+        << QDate(2005, 1, 1) << 2004 << QString() << false << "Contract2004.stf"
+        << "Contract 2004 for José {Jr}";
     QTest::newRow("the school edition's form")
-        << QDate(2005, 1, 1) << 2006 << "VIZ" << false << "ContractVIZ2005.stf" << "VIZ Contract 2005 for José {Jr}";
+        << QDate(2005, 1, 1) << 2006 << "VIZ" << false << "ContractVIZ2005.stf"
+        << "VIZ Contract 2005 for José {Jr}";
     QTest::newRow("the generic form of a family property")
-        << QDate(2005, 1, 1) << 2006 << "VIZ" << true << "Contract2005.stf" << "Contract 2005 for José {Jr}";
+        << QDate(2005, 1, 1) << 2006 << "VIZ" << true << "Contract2005.stf"
+        << "Contract 2005 for José {Jr}";
 }
 
 void TestTenantDocuments::contractFormTemplate() {
@@ -425,10 +512,10 @@ void TestTenantDocuments::contractFormTemplate() {
     QFETCH(QString, documentName);
     programSettings().LatestYear = latestYear;
     programSettings().VersionCode = versionCode;
-    Sql::update(Connections::main(), QStringLiteral("Building"), QStringLiteral("BuildingID"), m_books.buildingId,
-                {{QStringLiteral("FamilyContract"), generic ? 1 : 0}});
-    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"), m_books.currentContract,
-                {{QStringLiteral("BeginDate"), SerialDate::toDb(begin)}});
+    Sql::update(Connections::main(), QStringLiteral("Building"), QStringLiteral("BuildingID"),
+                m_books.buildingId, {{QStringLiteral("FamilyContract"), generic ? 1 : 0}});
+    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"),
+                m_books.currentContract, {{QStringLiteral("BeginDate"), SerialDate::toDb(begin)}});
     const std::optional<ContractFormDocument> form =
         ContractFormDocument::read(m_books.currentContract, ReportValues::firstManager());
     QVERIFY(form);
@@ -440,7 +527,8 @@ void TestTenantDocuments::contractFormTemplate() {
             ReportOutput::buildToBytes(form->document());
             QFAIL("a missing contract template was not reported");
         } catch (const ReportError& error) {
-            QCOMPARE(error.message(), QStringLiteral("Could not find contract template: ") + form->templatePath());
+            QCOMPARE(error.message(),
+                     QStringLiteral("Could not find contract template: ") + form->templatePath());
         }
     }
 }
@@ -454,7 +542,8 @@ void TestTenantDocuments::seasonSchedule_data() {
     QTest::newRow("spring in January ends the winter in December")
         << 1 << 9 << "January - August: $350 per month;   September - December: $412.5 per month.";
     QTest::newRow("one-month terms") << 5 << 6 << "May: $350 per month;   June - April: $412.5 per month.";
-    QTest::newRow("winter of one month") << 6 << 5 << "June - April: $350 per month;   May: $412.5 per month.";
+    QTest::newRow("winter of one month")
+        << 6 << 5 << "June - April: $350 per month;   May: $412.5 per month.";
 }
 
 void TestTenantDocuments::seasonSchedule() {

@@ -35,14 +35,16 @@ struct TenantDocumentFixture {
     static inline const QString MiddleName = QStringLiteral("\"Bo\"");
     static inline const QString LastName = QStringLiteral("{Jr}");
     // As the documents print the tenant.
-    static QString fullName() { return FirstName + QLatin1Char(' ') + MiddleName + QLatin1Char(' ') + LastName; }
+    static QString fullName() {
+        return FirstName + QLatin1Char(' ') + MiddleName + QLatin1Char(' ') + LastName;
+    }
 
     // Helpers for more rows.
     static qint64 addTenant(const QString& first, const QString& last, const QString& middle = QString());
     static qint64 addContract(qint64 tenantId, qint64 buildingId, qint64 unitId, const QDate& begin,
                               const QDate& end, Money ssRent, Money fwRent);
-    static qint64 addPayment(qint64 tenantId, qint64 contractId, int month, int year, Money amount, bool partial,
-                             const QString& check, const QDate& paid);
+    static qint64 addPayment(qint64 tenantId, qint64 contractId, int month, int year, Money amount,
+                             bool partial, const QString& check, const QDate& paid);
     static qint64 addFee(qint64 tenantId, qint64 contractId, const QDate& date, const QString& description,
                          Money charge, Money credit, Money paid);
 };
