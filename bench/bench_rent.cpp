@@ -7,6 +7,7 @@
 
 #include "accounts/contract_month.h"
 #include "accounts/rent_due_cache_filler.h"
+#include "accounts/rent_due_report.h"
 #include "accounts/rent_snapshot.h"
 #include "common/serial_date.h"
 #include "data/connections.h"
@@ -42,24 +43,6 @@ QList<qint64> everyTenant() {
     while (query.next())
         ids << query.value(0).toLongLong();
     return ids;
-}
-
-// The tenants of the rent due report's "All current tenants".
-QList<RentDueCacheFiller::Tenant> currentTenants(const QDate& today) {
-    const QString t = SerialDate::sqlText(today);
-    QSqlQuery query = Sql::exec(
-        Connections::main(),
-        Sql::lines(
-            {QStringLiteral("SELECT DISTINCT Tenant.TenantID, LastName, FirstName"),
-             QStringLiteral("FROM Tenant INNER JOIN (Contract INNER JOIN Building ON Contract.BuildingID = "
-                            "Building.BuildingID) ON Tenant.TenantID = Contract.TenantID"),
-             QStringLiteral("WHERE ((Contract.BeginDate <= %1) AND (Contract.EndDate >= %1) AND "
-                            "(Building.Unactive = 0));")
-                 .arg(t)}));
-    QList<RentDueCacheFiller::Tenant> tenants;
-    while (query.next())
-        tenants.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
-    return tenants;
 }
 
 // Reads every row a month of rent reads, for every tenant, in plain statements.
@@ -219,7 +202,7 @@ void readBenchInputs(const QDate& today) {
     g_bench.month = today.month();
     g_bench.year = today.year();
     g_bench.everyTenant = everyTenant();
-    g_bench.currentTenants = currentTenants(today);
+    g_bench.currentTenants = RentDueReport::tenantsOf(RentDueReport::Scope::CurrentTenants, 0, today);
     QStringList ids;
     for (const RentDueCacheFiller::Tenant& tenant : g_bench.currentTenants)
         ids << QString::number(tenant.tenantId);

@@ -9,7 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
   libbenchmark-dev
   xvfb xauth
-  libreoffice-writer-nogui libreoffice-calc-nogui
+  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   libfinance-qif-perl
   libqt6sql6-psql
   desktop-file-utils appstream dpkg-dev file

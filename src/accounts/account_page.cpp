@@ -48,7 +48,8 @@ AccountPage::AccountPage(QWidget* parent)
     m_spdbtnEditFees = addPendingButton(QStringLiteral("Edit"), QStringLiteral("spdbtnEditFees"));
     m_spdbtnDeleteFee = addPendingButton(QStringLiteral("Delete"), QStringLiteral("spdbtnDeleteFee"));
     addPendingButton(QStringLiteral("Export"), QStringLiteral("spdbtnExportFees"));
-    addPendingButton(QStringLiteral("Report"), QStringLiteral("spdbtnFeeReport"));
+    QPushButton* report = addRowButton(QStringLiteral("Report"), QStringLiteral("spdbtnFeeReport"));
+    connect(report, &QPushButton::clicked, this, [this, report] { emit accountReportClicked(report); });
     connect(m_spdbtnEditFees, &QPushButton::clicked, this, &AccountPage::editEntryClicked);
     connect(m_spdbtnDeleteFee, &QPushButton::clicked, this, &AccountPage::deleteEntryClicked);
 }

@@ -69,6 +69,10 @@ signals:
     void editEntryClicked();
     void deleteEntryClicked();
 
+signals:
+    // "Report": the account report; the button is where the contract choice shows.
+    void accountReportClicked(QWidget* button);
+
 private:
     void buildInputs();
     QLayout* buildTotals();

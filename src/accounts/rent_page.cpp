@@ -31,8 +31,10 @@ RentPage::RentPage(QWidget* parent)
     m_spdbtnEditHistory = addPendingButton(QStringLiteral("Edit"), QStringLiteral("spdbtnEditHistory"));
     m_spdbtnDeleteRent = addPendingButton(QStringLiteral("Delete"), QStringLiteral("spdbtnDeleteRent"));
     addPendingButton(QStringLiteral("Export"), QStringLiteral("spdbtnExportRent"));
-    addPendingButton(QStringLiteral("Receipt"), QStringLiteral("spdbtnReceipt"));
-    addPendingButton(QStringLiteral("Report"), QStringLiteral("spdbtnRentReport"));
+    QPushButton* receipt = addRowButton(QStringLiteral("Receipt"), QStringLiteral("spdbtnReceipt"));
+    connect(receipt, &QPushButton::clicked, this, &RentPage::receiptClicked);
+    QPushButton* report = addRowButton(QStringLiteral("Report"), QStringLiteral("spdbtnRentReport"));
+    connect(report, &QPushButton::clicked, this, [this, report] { emit rentReportClicked(report); });
     connect(m_spdbtnEditHistory, &QPushButton::clicked, this, &RentPage::editPaymentClicked);
     connect(m_spdbtnDeleteRent, &QPushButton::clicked, this, &RentPage::deletePaymentClicked);
 }

@@ -71,6 +71,10 @@ signals:
     // "Edit" or a double-click on a payment.
     void editPaymentClicked();
     void deletePaymentClicked();
+    // "Receipt": the rent receipt of the current payment row.
+    void receiptClicked();
+    // "Report": the rent history; the button is where the contract choice shows.
+    void rentReportClicked(QWidget* button);
 
 private:
     void buildInputs();

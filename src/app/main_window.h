@@ -154,6 +154,7 @@ private:
     // puts the registered commands behind the menu, the tool bar and the pane
     // (main_window_subsystems.cpp).
     void connectSubsystems();
+    void connectTenantDocuments();
     void rebuildRentalFilter();
 
     QSize m_screenSize;

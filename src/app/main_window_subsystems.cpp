@@ -3,6 +3,9 @@
 // menu, the tool bar, the tenant pane and the Tenant page. Also the rentals
 // window, the initial setup and the first-run check.
 #include "accounts/account_commands_ui.h"
+#include "accounts/account_page.h"
+#include "accounts/rent_due_commands_ui.h"
+#include "accounts/rent_page.h"
 #include "app/initial_setup_window.h"
 #include "app/main_commands.h"
 #include "app/main_tenant_context.h"
@@ -24,6 +27,7 @@
 #include "property/property_report_commands_ui.h"
 #include "property/unit_window.h"
 #include "reports/cash_flow_commands_ui.h"
+#include "reports/tenant_document_commands_ui.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -35,6 +39,7 @@ void TfrmMain::connectSubsystems() {
     registerPeopleCommands(*m_context, *m_tenantPage, *m_notesPage);
     registerContractCommands(*m_context, *m_contractPage);
     registerAccountCommands(*m_context, *m_rentPage, *m_accountPage);
+    registerRentDueCommands(*m_context);
     registerMaintenanceCommands(*m_context);
     registerOccupancyCommands(*m_context);
     registerPropertyReportCommands(*m_context);
@@ -60,8 +65,22 @@ void TfrmMain::connectSubsystems() {
     connect(m_tenantPage, &TenantPage::writeAContractClicked, this,
             trigger(ContractCommands::WriteAContract));
     m_tenantPage->enableWriteAContract(m_commandRegistry.contains(ContractCommands::WriteAContract));
+    connectTenantDocuments();
     // Edit and Delete follow the tenant list, whatever binding them enabled.
     m_tenantBrowser->enableTenantCommands();
+}
+
+// The tenant documents behind the buttons of the Tenant, Rent and Account pages.
+void TfrmMain::connectTenantDocuments() {
+    using Document = TenantDocumentCommands::Document;
+    auto* documents = new TenantDocumentCommands(*m_context, this);
+    connect(m_tenantPage, &TenantPage::statementClicked, documents,
+            [documents](QWidget* button) { documents->buttonPressed(Document::Statement, button); });
+    connect(m_rentPage, &RentPage::rentReportClicked, documents,
+            [documents](QWidget* button) { documents->buttonPressed(Document::RentHistory, button); });
+    connect(m_accountPage, &AccountPage::accountReportClicked, documents,
+            [documents](QWidget* button) { documents->buttonPressed(Document::AccountReport, button); });
+    connect(m_rentPage, &RentPage::receiptClicked, documents, [documents] { documents->printRentReceipt(); });
 }
 
 void TfrmMain::connectRentals(TfrmUnit* rentals) {

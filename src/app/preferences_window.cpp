@@ -133,6 +133,9 @@ QWidget* TfrmPreferences::createGeneralPage() {
         named(new QCheckBox(QStringLiteral(
                   "Do not show Potential Income and Opportunity Cost on the monthly statement")),
               "chkHidePotentialIncome");
+    chkDocumentsAsPdf = named(
+        new QCheckBox(QStringLiteral("Make documents as PDF files (with LibreOffice) instead of RTF files")),
+        "chkDocumentsAsPdf");
 
     rbRemitReceived = named(new QRadioButton(QStringLiteral("received")), "rbRemitReceived");
     rbRemitDue = named(new QRadioButton(QStringLiteral("due")), "rbRemitDue");
@@ -153,7 +156,8 @@ QWidget* TfrmPreferences::createGeneralPage() {
     layout->addLayout(row({new QLabel(QStringLiteral("Tenant filter display days")), ntmskDisplayDays}));
     layout->addLayout(row({new QLabel(QStringLiteral("Rental periods begin on the")), cboRentBeginDay,
                            new QLabel(QStringLiteral("day of the month"))}));
-    for (QCheckBox* box : {chkPromptOnLatePayment, chkRoundRent, chkHideNetZeroFees, chkHidePotentialIncome})
+    for (QCheckBox* box : {chkPromptOnLatePayment, chkRoundRent, chkHideNetZeroFees, chkHidePotentialIncome,
+                           chkDocumentsAsPdf})
         layout->addWidget(box);
     layout->addWidget(remit);
     layout->addLayout(
@@ -286,6 +290,7 @@ void TfrmPreferences::FormActivate() {
     rbRemitReceived->setChecked(settings.RemitRentAsReceived);
     rbRemitDue->setChecked(!settings.RemitRentAsReceived);
     chkHidePotentialIncome->setChecked(!settings.ShowPotentialIncome);
+    chkDocumentsAsPdf->setChecked(settings.DocumentsAsPdf);
 }
 
 void TfrmPreferences::btnOKClick() {
@@ -357,6 +362,7 @@ void TfrmPreferences::storeRemainingFields() {
     settings.PromptOnLatePayment = chkPromptOnLatePayment->isChecked();
     settings.RemitRentAsReceived = rbRemitReceived->isChecked();
     settings.ShowPotentialIncome = !chkHidePotentialIncome->isChecked();
+    settings.DocumentsAsPdf = chkDocumentsAsPdf->isChecked();
 }
 
 // Leaving the field takes the new list at once, so that "Find my Spreadsheet"

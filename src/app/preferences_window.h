@@ -108,6 +108,7 @@ private:
     QCheckBox* chkRoundRent = nullptr;
     QCheckBox* chkHideNetZeroFees = nullptr;
     QCheckBox* chkHidePotentialIncome = nullptr;
+    QCheckBox* chkDocumentsAsPdf = nullptr;
     QRadioButton* rbRemitReceived = nullptr;
     QRadioButton* rbRemitDue = nullptr;
     QPushButton* btnQIFCategories = nullptr;

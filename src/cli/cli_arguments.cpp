@@ -45,6 +45,20 @@ const QList<CommandShape>& commands() {
          {},
          {QStringLiteral("property"), QStringLiteral("owner"), QStringLiteral("look-back"),
           QStringLiteral("look-forward")}},
+        {"document receipt", {QStringLiteral("payment"), QStringLiteral("out")}, {QStringLiteral("pdf")}},
+        {"document statement",
+         {QStringLiteral("tenant"), QStringLiteral("out")},
+         {QStringLiteral("pdf")},
+         {QStringLiteral("contract")}},
+        {"document rent-history",
+         {QStringLiteral("tenant"), QStringLiteral("out")},
+         {QStringLiteral("pdf")},
+         {QStringLiteral("contract")}},
+        {"document account-report",
+         {QStringLiteral("tenant"), QStringLiteral("out")},
+         {QStringLiteral("pdf")},
+         {QStringLiteral("contract")}},
+        {"rent-due", {QStringLiteral("month"), QStringLiteral("year")}, {}},
     };
     return list;
 }
@@ -92,6 +106,8 @@ bool takeOption(const QStringList& arguments, int* index, QString* name, QString
 
 QString checkCommand(const CliArguments& parsed) {
     const CommandShape* shape = findCommand(parsed.command);
+    if (!shape && parsed.command.startsWith(QLatin1String("document")))
+        return QStringLiteral("document needs one of receipt, statement, rent-history or account-report");
     if (!shape)
         return QStringLiteral("unknown command \"%1\"").arg(parsed.command);
     for (auto it = parsed.values.begin(); it != parsed.values.end(); ++it)
@@ -122,9 +138,13 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             continue;
         }
         if (!argument.startsWith(QLatin1String("--"))) {
-            if (!parsed.command.isEmpty())
+            // "document" names its kind in a second word: "document receipt".
+            if (parsed.command == QLatin1String("document"))
+                parsed.command += QLatin1Char(' ') + argument;
+            else if (!parsed.command.isEmpty())
                 parsed.error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
-            parsed.command = argument;
+            else
+                parsed.command = argument;
             continue;
         }
         const QString bare = argument.mid(2).section(QLatin1Char('='), 0, 0);
@@ -226,5 +246,20 @@ QString CliArguments::usage() {
         "      --replace, and only when it is itself a Marvane database.\n"
         "  check\n"
         "      The Database Utilities' analysis and SQLite's integrity check; exits with\n"
-        "      status 3 when the database is damaged or a utility should be run.\n");
+        "      status 3 when the database is damaged or a utility should be run.\n"
+        "  document receipt --payment ID --out FILE [--pdf]\n"
+        "  document statement --tenant ID [--contract ID] --out FILE [--pdf]\n"
+        "  document rent-history --tenant ID [--contract ID] --out FILE [--pdf]\n"
+        "  document account-report --tenant ID [--contract ID] --out FILE [--pdf]\n"
+        "      WRITES FILE: the rent receipt of a payment, or the tenant statement, the\n"
+        "      rent history or the account report of a tenant (all the tenant's\n"
+        "      contracts, or the one --contract names), as the program prints them:\n"
+        "      an RTF document, or with --pdf a PDF made by LibreOffice. FILE is\n"
+        "      written whole or not at all (an existing FILE is replaced). The\n"
+        "      statement, the rent history and the account report compute the\n"
+        "      rent-due cache for the tenant first (the cache, never the main\n"
+        "      database, is written). Prints the document's name, format and file.\n"
+        "  rent-due --month M --year Y\n"
+        "      The Rent Due window's monthly list: every tenant who owes rent in the\n"
+        "      rent month, with the amount due, phones and rental.\n");
 }

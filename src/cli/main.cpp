@@ -5,6 +5,7 @@
 #include "account_commands.h"
 #include "cash_flow_commands.h"
 #include "cli_arguments.h"
+#include "document_commands.h"
 #include "maintenance_cli_commands.h"
 #include "occupancy_commands.h"
 #include "rent_commands.h"
@@ -49,7 +50,8 @@ int runCommand(const CliArguments& arguments) {
     try {
         openMainDatabase(arguments.writes());
         if (arguments.command == QLatin1String("rent-due-cache") ||
-            CashFlowCommands::needsCache(arguments.command))
+            CashFlowCommands::needsCache(arguments.command) ||
+            DocumentCommands::needsCache(arguments.command))
             Connections::openCacheDatabase();
         QString problem;
         QString output;
@@ -61,6 +63,8 @@ int runCommand(const CliArguments& arguments) {
             output = AccountCommands::run(arguments).toText();
         else if (CashFlowCommands::handles(arguments.command))
             output = CashFlowCommands::run(arguments).toText();
+        else if (DocumentCommands::handles(arguments.command))
+            output = DocumentCommands::run(arguments).toText();
         else
             output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());

@@ -7,6 +7,7 @@
 #include "common/widgets/db_action.h"
 #include "common/widgets/money_display.h"
 #include "contracts/contract_chart_window.h"
+#include "contracts/contract_export_ui.h"
 #include "contracts/contract_page.h"
 #include "contracts/contract_posting.h"
 #include "contracts/contract_record.h"
@@ -38,6 +39,7 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
     connect(&page, &ContractPage::editRequested, this, &ContractCommands::EditContract);
     connect(&page, &ContractPage::deleteContractClicked, this, &ContractCommands::DeleteContract);
     connect(&page, &ContractPage::graphContractClicked, this, &ContractCommands::GraphContract);
+    connect(&page, &ContractPage::exportContractClicked, this, &ContractCommands::ExportContract);
 
     DbAction::run([&] {
         // Schedule rows without a contract were being typed when an earlier
@@ -284,6 +286,23 @@ void ContractCommands::DeleteContract() {
         });
     }
     afterContractChange(0, false);
+}
+
+void ContractCommands::ExportContract() {
+    Dataset& list = contracts();
+    if (!list.isOpen() || list.isEmpty())
+        return;
+    bool refused = true;
+    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
+        return;
+    const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
+    const bool marked = ContractExport::run(m_context, contractId);
+    // The list shows the contract again, now marked as viewed.
+    DbAction::run([&] {
+        if (marked)
+            list.refresh();
+        selectContract(contractId);
+    });
 }
 
 void ContractCommands::GraphContract() {

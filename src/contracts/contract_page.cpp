@@ -125,12 +125,13 @@ ContractPage::ContractPage(QWidget* parent) : QWidget(parent) {
     for (QPushButton* button : {newContract, editContract, deleteContract, exportContract, transferContract,
                                 depositContract, graphContract})
         buttons->addWidget(button);
-    m_contractButtons = {editContract, deleteContract, graphContract};
-    m_pendingButtons = {exportContract, transferContract, depositContract};
+    m_contractButtons = {editContract, deleteContract, exportContract, graphContract};
+    m_pendingButtons = {transferContract, depositContract};
     connect(newContract, &QPushButton::clicked, this, &ContractPage::writeContractClicked);
     connect(editContract, &QPushButton::clicked, this, &ContractPage::editRequested);
     connect(deleteContract, &QPushButton::clicked, this, &ContractPage::deleteContractClicked);
     connect(graphContract, &QPushButton::clicked, this, &ContractPage::graphContractClicked);
+    connect(exportContract, &QPushButton::clicked, this, &ContractPage::exportContractClicked);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -360,7 +361,7 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
 void ContractPage::enableContractButtons(bool hasContract) {
     for (QPushButton* button : std::as_const(m_contractButtons))
         button->setEnabled(hasContract);
-    // The contract form, the transfer and the deposit window come later.
+    // The transfer and the deposit window come later.
     for (QPushButton* button : std::as_const(m_pendingButtons))
         button->setEnabled(false);
 }

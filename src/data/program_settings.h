@@ -55,6 +55,9 @@ struct ProgramSettings {
     QString MapServiceUrl = QStringLiteral("https://www.openstreetmap.org/search");
     // How many daily automatic backups are kept (0: none are taken).
     int AutomaticBackups = 10;
+    // Documents are made as PDF files (converted by LibreOffice) and opened in
+    // the PDF viewer instead of being opened as RTF in the RTF editor.
+    bool DocumentsAsPdf = false;
 
     // Shared store, section "External Programs".
     QString RTFEditor;

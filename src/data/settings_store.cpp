@@ -69,6 +69,7 @@ const Entry Entries[] = {
     {Store::Application, "Settings", "Show Potential Income", &ProgramSettings::ShowPotentialIncome},
     {Store::Application, "Settings", "Map Service URL", &ProgramSettings::MapServiceUrl},
     {Store::Application, "Settings", "Automatic Backups", &ProgramSettings::AutomaticBackups},
+    {Store::Application, "Settings", "Documents As PDF", &ProgramSettings::DocumentsAsPdf},
     {Store::Shared, "External Programs", "RTFEditor", &ProgramSettings::RTFEditor},
     {Store::Shared, "External Programs", "Browser", &ProgramSettings::Browser},
     {Store::Shared, "External Programs", "Spreadsheet", &ProgramSettings::Spreadsheet},
@@ -123,7 +124,8 @@ const char* const ApplicationClosingKeys[] = {"Tenant View",
                                               "Remit Rent As Received",
                                               "Show Potential Income",
                                               "Map Service URL",
-                                              "Automatic Backups"};
+                                              "Automatic Backups",
+                                              "Documents As PDF"};
 const char* const SharedClosingKeys[] = {
     "RTFEditor", "Browser", "Spreadsheet", "Spreadsheet Extensions", "Tab Delimited File Extension",
     "Delimiter"};

@@ -73,7 +73,8 @@ TenantPage::TenantPage(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
 
     m_newTenantButtons = {pageNew, addNewTenant};
-    m_editTenantButtons = {pageEdit, pageDelete, editInformation};
+    m_editTenantButtons = {pageEdit, pageDelete, editInformation, statement};
+    connect(statement, &QPushButton::clicked, this, [this, statement] { emit statementClicked(statement); });
     for (QPushButton* button : std::as_const(m_newTenantButtons))
         connect(button, &QPushButton::clicked, this, &TenantPage::newTenantClicked);
     for (QPushButton* button : {pageEdit, editInformation})

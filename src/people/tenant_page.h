@@ -44,7 +44,7 @@ public:
     void showTenantName(const QString& name);
     // "New", "Add New Tenant": enabled once the tenant commands answer them.
     void enableNewTenant(bool enabled);
-    // "Edit", "Delete" and "Edit Tenant Information": enabled while a tenant is listed.
+    // "Edit", "Delete", "Edit Tenant Information" and "Statement": enabled while a tenant is listed.
     void enableTenantEditing(bool enabled);
     // "Write a Contract": enabled once the contract commands answer it.
     void enableWriteAContract(bool enabled);
@@ -69,6 +69,8 @@ signals:
     void newTenantClicked();
     void editTenantClicked();
     void deleteTenantClicked();
+    // "Statement": the tenant statement; the button is where the contract choice shows.
+    void statementClicked(QWidget* button);
     void eMailClicked();
     void mapClicked();
     // A double-click on the rental address.

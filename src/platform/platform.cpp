@@ -21,9 +21,9 @@ void Platform::showPreferences(PreferencesPage page) {
         opener(page);
 }
 
-void Platform::offerProgramSettings(const QString& question) {
+void Platform::offerProgramSettings(const QString& question, PreferencesPage page) {
     if (ask(Icon::Information, question, Yes | No) == Yes)
-        showPreferences(PreferencesPage::ExternalApplications);
+        showPreferences(page);
 }
 
 void setPreferencesOpener(std::function<void(Platform::PreferencesPage)> opener) {

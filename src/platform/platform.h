@@ -57,8 +57,9 @@ public:
     // you like to select one now?", say); nothing when the program has none.
     void showPreferences(PreferencesPage page);
     // Asks the question (information, Yes/No) and on Yes opens Preferences on
-    // the external programs: "Would you like to select one now?".
-    void offerProgramSettings(const QString& question);
+    // the page, the external programs unless told: "Would you like to select one now?".
+    void offerProgramSettings(const QString& question,
+                              PreferencesPage page = PreferencesPage::ExternalApplications);
 
     // Conveniences over ask().
     void showError(const QString& text) { ask(Icon::Error, text, Ok); }

@@ -25,6 +25,9 @@ struct ReportDocument {
     // Shows the busy cursor while the file is built (tenant statement, rent
     // history, account report).
     bool busyWhileBuilding = false;
+    // The RTF document is delivered as a PDF file (ReportOutput::asPdf), which
+    // the system's PDF viewer opens instead of the RTF editor.
+    bool pdf = false;
 
     bool isRtf() const { return kind != Kind::DelimitedReport; }
 };

@@ -5,11 +5,13 @@
 #include "data/data_root.h"
 #include "data/db_error.h"
 #include "data/program_settings.h"
+#include "reports/pdf_converter.h"
 #include "reports/report_error.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ReportOutput {
 
@@ -21,6 +23,24 @@ QString programFor(Kind kind) {
 
 bool isProgramChosen(const QString& program) {
     return !program.trimmed().isEmpty() && program != QLatin1String("C:\\");
+}
+
+bool isWordProcessor(const QString& program) {
+    const QString lower = program.toLower();
+    if (lower.contains(QLatin1String("winword.exe")))
+        return true;
+    // LibreOffice Writer, by whichever of its launchers the program is chosen.
+    const QString name = QFileInfo(lower).fileName().section(QLatin1Char(' '), 0, 0);
+    static const QStringList writers = {QStringLiteral("soffice"),     QStringLiteral("libreoffice"),
+                                        QStringLiteral("lowriter"),    QStringLiteral("swriter"),
+                                        QStringLiteral("soffice.exe"), QStringLiteral("swriter.exe")};
+    return writers.contains(name);
+}
+
+QString notWordProcessorQuestion() {
+    return QStringLiteral(
+        "Contracts exported to RTF Editors other than Microsoft Word will not likely export correctly.\r\r"
+        "Would you like to change your RTF Editor settings to use Microsoft Word?");
 }
 
 QString notChosenMessage(Kind kind) {
@@ -70,7 +90,33 @@ QString extensionFor(Kind kind) {
 }
 
 QString filePath(const ReportDocument& document) {
-    return reportDirectory() + document.name + QLatin1Char('.') + extensionFor(document.kind);
+    const QString extension = document.pdf ? QStringLiteral("pdf") : extensionFor(document.kind);
+    return reportDirectory() + document.name + QLatin1Char('.') + extension;
+}
+
+bool wantsPdf(const ReportDocument& document) {
+    return document.isRtf() && !document.pdf && programSettings().DocumentsAsPdf;
+}
+
+ReportDocument asPdf(const ReportDocument& rtfDocument) {
+    ReportDocument pdf = rtfDocument;
+    pdf.pdf = true;
+    pdf.build = [rtfDocument](QIODevice& output) {
+        const QByteArray bytes = PdfConverter::fromRtf(buildToBytes(rtfDocument));
+        if (output.write(bytes) != bytes.size())
+            throw ReportError(output.errorString());
+    };
+    return pdf;
+}
+
+QString pdfNotAvailableMessage() {
+    return QStringLiteral("Marvane makes PDF documents with LibreOffice, which cannot be found on this "
+                          "computer.  Would you like to review your document settings now?");
+}
+
+QString pdfNotRespondingMessage() {
+    return QStringLiteral("Your PDF viewer will not respond.  Would you like to review your document "
+                          "settings now?");
 }
 
 QString namePart(const QString& personName) {

@@ -16,6 +16,11 @@ namespace ReportOutput {
 QString programFor(ReportDocument::Kind kind);
 // False when the setting is empty or "C:\" (the empty program field of old).
 bool isProgramChosen(const QString& program);
+// The contract forms keep their layout only in a word processor: Microsoft
+// Word or LibreOffice Writer.
+bool isWordProcessor(const QString& program);
+// The question when the RTF editor is some other program (Yes, No, Cancel).
+QString notWordProcessorQuestion();
 // The question shown when no program is chosen, and when it does not start.
 QString notChosenMessage(ReportDocument::Kind kind);
 QString notRespondingMessage(ReportDocument::Kind kind);
@@ -29,8 +34,18 @@ void ensureReportDirectory();
 // "Report Extension" for RTF documents, "Tab Delimited File Extension" for
 // delimited reports.
 QString extensionFor(ReportDocument::Kind kind);
-// Report folder + name + "." + extension.
+// Report folder + name + "." + extension ("pdf" for a document made as PDF).
 QString filePath(const ReportDocument& document);
+
+// An RTF document the user wants as PDF ("Documents As PDF" in the preferences).
+bool wantsPdf(const ReportDocument& document);
+// The same document made as a PDF file: its build writes the RTF document,
+// has LibreOffice convert it and writes the PDF.
+ReportDocument asPdf(const ReportDocument& rtfDocument);
+// The questions when LibreOffice, which makes the PDF files, is missing, and
+// when the PDF viewer does not start.
+QString pdfNotAvailableMessage();
+QString pdfNotRespondingMessage();
 // A person's name made fit for a file name (no \ / : * ? " < > | #).
 QString namePart(const QString& personName);
 // A date in a file name: the short date with every "/" replaced by ".".

@@ -2,10 +2,12 @@
 
 #include "platform/platform.h"
 #include "reports/file_exists_dialog.h"
+#include "reports/pdf_converter.h"
 #include "reports/report_output.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <optional>
 
@@ -45,20 +47,44 @@ std::optional<ReportOutcome> buildFile(const ReportDocument& document, const QSt
 ReportOutcome openInProgram(const ReportDocument& document, const QString& program, const QString& path) {
     if (!QFileInfo::exists(path))
         return ReportOutcome::NotOpened;
+    if (document.pdf) {
+        // A PDF opens in the viewer the desktop has for it.
+        if (platform().openDocument(QUrl::fromLocalFile(path)))
+            return ReportOutcome::Opened;
+        platform().offerProgramSettings(ReportOutput::pdfNotRespondingMessage(),
+                                        Platform::PreferencesPage::General);
+        return ReportOutcome::OpenFailed;
+    }
     if (platform().launch(program, QLatin1Char('"') + path + QLatin1Char('"')))
         return ReportOutcome::Opened;
     platform().offerProgramSettings(ReportOutput::notRespondingMessage(document.kind));
     return ReportOutcome::OpenFailed;
 }
 
+// The program check: the RTF editor or spreadsheet is chosen, or, for a PDF,
+// LibreOffice is there to make it.
+bool programReady(const ReportDocument& document, const QString& program) {
+    if (document.pdf) {
+        if (PdfConverter::available())
+            return true;
+        platform().offerProgramSettings(ReportOutput::pdfNotAvailableMessage(),
+                                        Platform::PreferencesPage::General);
+        return false;
+    }
+    if (ReportOutput::isProgramChosen(program))
+        return true;
+    platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
+    return false;
+}
+
 } // namespace
 
-ReportOutcome OutputReport(const ReportDocument& document) {
+ReportOutcome OutputReport(const ReportDocument& requested) {
+    const ReportDocument document =
+        ReportOutput::wantsPdf(requested) ? ReportOutput::asPdf(requested) : requested;
     const QString program = ReportOutput::programFor(document.kind);
-    if (!ReportOutput::isProgramChosen(program)) {
-        platform().offerProgramSettings(ReportOutput::notChosenMessage(document.kind));
+    if (!programReady(document, program))
         return ReportOutcome::ProgramNotChosen;
-    }
     ReportOutput::ensureReportDirectory();
     const QString path = ReportOutput::filePath(document);
 

@@ -84,7 +84,21 @@ ManagerBlock managerBlock(const TableCursor& manager) {
     auto text = [&manager](const char* name) { return manager.text(QLatin1String(name)); };
     return {personName(text("FirstName"), text("MiddleName"), text("LastName")), text("PhoneNumber"),
             addressLine(text("Address1"), text("Address2")),
-            cityStateZip(text("City"), text("State"), text("Zip"))};
+            cityStateZip(text("City"), text("State"), text("Zip")), text("EMail")};
+}
+
+ManagerBlock firstManager() {
+    QSqlQuery query = Sql::exec(
+        Connections::main(),
+        Sql::lines({QStringLiteral("SELECT FirstName, MiddleName, LastName, PhoneNumber, Address1, Address2, "
+                                   "City, State, Zip, EMail"),
+                    QStringLiteral("FROM Landlord"), QStringLiteral("WHERE TypeCode = 1 OR TypeCode = 3"),
+                    QStringLiteral("ORDER BY LandlordID")}));
+    if (!query.next())
+        return {};
+    auto text = [&query](int column) { return query.value(column).toString(); };
+    return {personName(text(0), text(1), text(2)), text(3), addressLine(text(4), text(5)),
+            cityStateZip(text(6), text(7), text(8)), text(9)};
 }
 
 void addManagerBlock(TVornReport& report, const ManagerBlock& manager) {

@@ -44,8 +44,12 @@ struct ManagerBlock {
     QString phoneNumber;
     QString address;
     QString cityStateZip;
+    QString email; // the contract form prints it
 };
 ManagerBlock managerBlock(const TableCursor& managers);
+// The first manager (Landlord rows with TypeCode 1 or 3, by key): the row the
+// managers query stands on unless a window moved it.
+ManagerBlock firstManager();
 // Adds "[$ManagerName$]", "[$ManagerPhoneNumber$]", "[$ManagerAddress$]" and
 // "[$ManagerCityStateZip$]".
 void addManagerBlock(TVornReport& report, const ManagerBlock& manager);

@@ -209,8 +209,7 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     // except editing and deleting a tenant while no tenant is listed. (A hidden action, such
     // as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
-    const QList<QAction*> pending = {c.BatchEntries1, c.RentDue1, c.AccountStatus1, c.IncomeStatement2,
-                                     c.HOA1};
+    const QList<QAction*> pending = {c.BatchEntries1, c.AccountStatus1, c.IncomeStatement2, c.HOA1};
     const QList<QAction*> needTenant = {c.EditTenant1, c.DeleteTenant1};
     for (QAction* action : c.allActions()) {
         const bool working = !pending.contains(action) && !needTenant.contains(action) && action->isVisible();

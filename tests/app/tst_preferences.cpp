@@ -193,9 +193,12 @@ void TestPreferences::optionsShownAndStored() {
     settings.HideNetZeroFees = true;
     settings.ShowPotentialIncome = false;
     settings.RemitRentAsReceived = false;
+    settings.DocumentsAsPdf = false;
 
     f.openFromMenu([&] {
         QVERIFY(f.find<QCheckBox>("chkPromptOnLatePayment")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("chkDocumentsAsPdf")->isChecked());
+        f.find<QCheckBox>("chkDocumentsAsPdf")->click();
         QVERIFY(!f.find<QCheckBox>("chkRoundRent")->isChecked());
         QVERIFY(f.find<QCheckBox>("chkHideNetZeroFees")->isChecked());
         auto* hidePotential = f.find<QCheckBox>("chkHidePotentialIncome");
@@ -217,6 +220,7 @@ void TestPreferences::optionsShownAndStored() {
     QVERIFY(settings.RoundRent);
     QVERIFY(!settings.HideNetZeroFees);
     QVERIFY(settings.RemitRentAsReceived);
+    QVERIFY(settings.DocumentsAsPdf);
 }
 
 void TestPreferences::programAndAdministrativeFields() {

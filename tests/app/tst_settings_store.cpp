@@ -51,6 +51,7 @@ static QStringList described(const ProgramSettings& s) {
             line("ShowPotentialIncome", s.ShowPotentialIncome),
             line("MapServiceUrl", s.MapServiceUrl),
             line("AutomaticBackups", s.AutomaticBackups),
+            line("DocumentsAsPdf", s.DocumentsAsPdf),
             line("RTFEditor", s.RTFEditor),
             line("Browser", s.Browser),
             line("Spreadsheet", s.Spreadsheet),
@@ -354,6 +355,7 @@ void TestSettingsStore::savedSettingsReadBack() {
     saved.RoundRent = false;
     saved.RemitRentAsReceived = true;
     saved.AutomaticBackups = 3;
+    saved.DocumentsAsPdf = true;
     saved.Browser = QStringLiteral("/usr/bin/firefox");
     saved.setSpreadsheetExtensions(QStringLiteral("ods, xls"));
     saved.TabDelimitedFileExtension = QStringLiteral("tsv");

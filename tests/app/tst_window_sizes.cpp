@@ -3,6 +3,7 @@
 #include "accounts/edit_rent_dialog.h"
 #include "accounts/partial_rent_payment_dialog.h"
 #include "accounts/payment_messages.h"
+#include "accounts/rent_due_window.h"
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/initial_setup_window.h"
@@ -21,6 +22,7 @@
 #include "contracts/multiple_contracts_dialog.h"
 #include "contracts/no_contract_dialog.h"
 #include "contracts/occupancy_window.h"
+#include "contracts/select_contract_dialog.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
@@ -445,6 +447,12 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
             TfrmPotentialIncome::Figures{QStringLiteral("$12,345.00"), QStringLiteral("$10,000.00"),
                                          QStringLiteral("$2,345.00")},
             [] {}, p.main());
+    add("Rent due",
+        [](Program& p) { return std::make_unique<TfrmRentDue>(p.main()->tenantContext(), p.main()); });
+    add("Select contract", [](Program& p) {
+        auto window = std::make_unique<TfrmSelectContract>(p.main());
+        window->GenerateInfo(p.portfolio.tenant);
+        return window;
     });
 }
 

@@ -127,7 +127,7 @@ void TestContractPage::pageSelectsTheContractInForce() {
     QCOMPARE(child<QLabel>(page, "lblContractCount")->text(), QStringLiteral("Ann Archer has 3 contracts"));
     QVERIFY(child<QPushButton>(page, "btnEditContract")->isEnabled());
     QVERIFY(child<QPushButton>(page, "btnGraphContract")->isEnabled());
-    QVERIFY(!child<QPushButton>(page, "btnExportContract")->isEnabled());
+    QVERIFY(child<QPushButton>(page, "btnExportContract")->isEnabled());
     QVERIFY(!child<QPushButton>(page, "btnTransferContract")->isEnabled());
     QVERIFY(!child<QPushButton>(page, "btnDepositContract")->isEnabled());
 

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-CliRun CliRun::run(const QStringList& arguments, const QStringList& launcher) {
+CliRun CliRun::run(const QStringList& arguments, const QStringList& launcher, int timeoutMs) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/marvane-cli");
     CliRun result;
     if (!QFile::exists(program)) {
@@ -17,7 +17,7 @@ CliRun CliRun::run(const QStringList& arguments, const QStringList& launcher) {
         process.start(program, arguments);
     else
         process.start(launcher.first(), launcher.mid(1) + QStringList{program} + arguments);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         result.err = QStringLiteral("marvane-cli did not finish");
         return result;
     }

@@ -12,8 +12,8 @@ struct CliRun {
     QString err;
 
     // Runs the program, through the launcher command when one is given
-    // (e.g. setpriv to run it as another user).
-    static CliRun run(const QStringList& arguments, const QStringList& launcher = {});
+    // (e.g. setpriv to run it as another user), waiting at most timeoutMs.
+    static CliRun run(const QStringList& arguments, const QStringList& launcher = {}, int timeoutMs = 60000);
     // The output as a JSON object (a warning with the texts when it is not JSON).
     QJsonObject json() const;
 };

@@ -53,10 +53,15 @@ void RecordPage::addToButtonRow(QPushButton* button) {
     m_buttonRow->insertWidget(m_buttonRow->count() - 1, button);
 }
 
-QPushButton* RecordPage::addPendingButton(const QString& caption, const QString& objectName) {
+QPushButton* RecordPage::addRowButton(const QString& caption, const QString& objectName) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
-    button->setEnabled(false);
     addToButtonRow(button);
+    return button;
+}
+
+QPushButton* RecordPage::addPendingButton(const QString& caption, const QString& objectName) {
+    QPushButton* button = addRowButton(caption, objectName);
+    button->setEnabled(false);
     return button;
 }

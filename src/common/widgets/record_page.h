@@ -55,6 +55,8 @@ protected:
     void addToButtonRow(QPushButton* button);
     // Adds a button of a later command to the button row, disabled until that command is built.
     QPushButton* addPendingButton(const QString& caption, const QString& objectName);
+    // Adds an enabled button to the end of the button row.
+    QPushButton* addRowButton(const QString& caption, const QString& objectName);
     void setFirstInput(QWidget* input);
 
 private:
