@@ -447,6 +447,7 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
             TfrmPotentialIncome::Figures{QStringLiteral("$12,345.00"), QStringLiteral("$10,000.00"),
                                          QStringLiteral("$2,345.00")},
             [] {}, p.main());
+    });
     add("Rent due",
         [](Program& p) { return std::make_unique<TfrmRentDue>(p.main()->tenantContext(), p.main()); });
     add("Select contract", [](Program& p) {
