@@ -93,7 +93,7 @@ void TestAccountPage::totalsShowInTheMoneyFormat() {
     QCOMPARE(child<QPushButton>(page, "spdbtnEditFees")->isEnabled(), !entries.isEmpty());
     QCOMPARE(child<QPushButton>(page, "spdbtnDeleteFee")->isEnabled(), !entries.isEmpty());
     QVERIFY(!child<QPushButton>(page, "spdbtnExportFees")->isEnabled());
-    QVERIFY(!child<QPushButton>(page, "spdbtnFeeReport")->isEnabled());
+    QVERIFY(child<QPushButton>(page, "spdbtnFeeReport")->isEnabled()); // the account report, even when empty
 }
 
 void TestAccountPage::entryWithoutAmountIsRefused() {

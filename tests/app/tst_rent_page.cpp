@@ -371,8 +371,9 @@ void TestRentPage::historyButtonsFollowTheRows() {
     auto* remove = child<QPushButton>(page, "spdbtnDeleteRent");
     QVERIFY(!edit->isEnabled());
     QVERIFY(!remove->isEnabled());
-    for (const char* later : {"spdbtnExportRent", "spdbtnReceipt", "spdbtnRentReport"})
-        QVERIFY(!child<QPushButton>(page, QLatin1String(later))->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "spdbtnExportRent")->isEnabled());
+    for (const char* document : {"spdbtnReceipt", "spdbtnRentReport"})
+        QVERIFY(child<QPushButton>(page, QLatin1String(document))->isEnabled());
 
     click(child<QPushButton>(page, "btnPayRent")); // the 500.00 due, no questions
     QCOMPARE(child<DatasetGrid>(page, "grdHistory")->model()->rowCount(), 1);
