@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   libfinance-qif-perl
-  libqt6sql6-psql
+  libqt6sql6-psql postgresql-15
   desktop-file-utils appstream dpkg-dev file
 )
 

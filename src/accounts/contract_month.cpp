@@ -7,6 +7,7 @@
 #include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,15 +49,12 @@ QString monthStatement() {
          QStringLiteral(
              "EXISTS (SELECT ContractID FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
              "Contract.ContractID) AND (DueDate >= :PeriodStart) AND (DueDate <= :PeriodEnd)))"),
-         QStringLiteral("GROUP BY Contract.ContractID"),
+         QStringLiteral("GROUP BY Contract.ContractID, Building.BuildingID, Unit.UnitID, Landlord.LandlordID"),
          QStringLiteral("ORDER BY Contract.BeginDate, Contract.ContractID;")});
 }
 
 [[noreturn]] void raise(const QSqlError& error) {
-    QString message = error.databaseText();
-    if (message.isEmpty())
-        message = error.text();
-    throw DbError(message);
+    throw DbError(Sql::errorMessage(error, Connections::main()));
 }
 
 } // namespace
@@ -65,7 +63,7 @@ QString monthStatement() {
 class MonthStatement {
 public:
     MonthStatement() : m_query(Connections::main()) {
-        m_query.setForwardOnly(true);
+        m_query.setForwardOnly(SqlDialect::readsRowByRow(Connections::main()));
         if (!m_query.prepare(monthStatement()))
             raise(m_query.lastError());
     }

@@ -75,8 +75,7 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
     setMinimumHeight(530);
     resize(DefaultWindowWidth, DefaultWindowHeight);
 
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
-                              Connections::GetDBName(Connections::MainAlias));
+    Connections::openAlias(Schema::DatabaseKind::Main, Connections::MainConnection, Connections::MainAlias);
     try {
         m_tenants = new TenantDatasets(this);
         buildFrame();

@@ -59,6 +59,7 @@ const QList<CommandShape>& commands() {
          {QStringLiteral("pdf")},
          {QStringLiteral("contract")}},
         {"rent-due", {QStringLiteral("month"), QStringLiteral("year")}, {}},
+        {"copy-database", {QStringLiteral("from"), QStringLiteral("to")}, {}},
     };
     return list;
 }
@@ -185,8 +186,8 @@ QString CliArguments::usage() {
         "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
         "program's settings and prints JSON. Money is written as a decimal string with\n"
         "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-        "today. Only pay writes the main database, each time in one transaction; the\n"
-        "other commands never write it.\n"
+        "today. Only pay writes the main database, each time in one transaction, and\n"
+        "copy-database a new database on a server; the other commands never write.\n"
         "\n"
         "Commands:\n"
         "  rent --tenant ID --month M --year Y\n"
@@ -261,5 +262,13 @@ QString CliArguments::usage() {
         "      database, is written). Prints the document's name, format and file.\n"
         "  rent-due --month M --year Y\n"
         "      The Rent Due window's monthly list: every tenant who owes rent in the\n"
-        "      rent month, with the amount due, phones and rental.\n");
+        "      rent month, with the amount due, phones and rental.\n"
+        "  copy-database --from FILE --to postgresql://USER@HOST:PORT/DATABASE\n"
+        "      WRITES the server database: copies the main database FILE (the books of an\n"
+        "      office) into a database on a PostgreSQL server, made there beforehand and\n"
+        "      still without records, in one transaction. The password comes from the\n"
+        "      server's password file (~/.pgpass), never from the address. Prints the\n"
+        "      rows of each table counted in FILE and on the server; when a count\n"
+        "      differs nothing is kept and the command fails. Then name the server in\n"
+        "      marvane-dbconfig. The connections file is not read or changed.\n");
 }

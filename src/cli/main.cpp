@@ -5,6 +5,7 @@
 #include "account_commands.h"
 #include "cash_flow_commands.h"
 #include "cli_arguments.h"
+#include "copy_database_command.h"
 #include "document_commands.h"
 #include "maintenance_cli_commands.h"
 #include "occupancy_commands.h"
@@ -36,18 +37,23 @@ void printError(const QString& message) {
 // refused rather than created. Only a command that writes opens it for writing;
 // the others read it without changing anything in it.
 void openMainDatabase(bool writable) {
-    const QString path = Connections::GetDBName(Connections::MainAlias);
     if (!writable) {
-        Connections::openDatabaseForReading(Schema::DatabaseKind::Main, Connections::MainConnection, path);
+        Connections::openAliasForReading(Schema::DatabaseKind::Main, Connections::MainConnection,
+                                         Connections::MainAlias);
         return;
     }
-    if (!QFileInfo(path).isFile())
+    const QString path = Connections::GetDBName(Connections::MainAlias);
+    if (!Connections::isServerAlias(Connections::MainAlias) && !QFileInfo(path).isFile())
         throw DbError(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
+    Connections::openAlias(Schema::DatabaseKind::Main, Connections::MainConnection, Connections::MainAlias);
 }
 
 int runCommand(const CliArguments& arguments) {
     try {
+        if (CopyDatabaseCommand::handles(arguments.command)) {
+            std::fprintf(stdout, "%s\n", CopyDatabaseCommand::run(arguments).toText().toUtf8().constData());
+            return 0;
+        }
         openMainDatabase(arguments.writes());
         if (arguments.command == QLatin1String("rent-due-cache") ||
             CashFlowCommands::needsCache(arguments.command) ||

@@ -93,8 +93,7 @@ public:
 
 private:
     [[noreturn]] void fail() const {
-        const QString message = m_query.lastError().databaseText();
-        throw DbError(message.isEmpty() ? m_query.lastError().text() : message);
+        throw DbError(Sql::errorMessage(m_query.lastError(), Connections::main()));
     }
     QSqlQuery m_query;
 };

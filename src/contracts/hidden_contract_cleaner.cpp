@@ -17,7 +17,7 @@ QString contractsWithTheirUnits() {
              "COALESCE(Tenant.FirstName, '') || ' ' || COALESCE(Tenant.LastName, '') AS TenantName"),
          QStringLiteral("FROM (Contract LEFT JOIN Unit ON Unit.UnitID = Contract.UnitID) "
                         "LEFT JOIN Tenant ON Tenant.TenantID = Contract.TenantID"),
-         QStringLiteral("ORDER BY Contract.rowid")});
+         QStringLiteral("ORDER BY Contract.ContractID")});
 }
 
 // A contract is kept when its unit exists and lies in the contract's property.

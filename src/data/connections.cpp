@@ -1,7 +1,9 @@
 #include "data/connections.h"
 
 #include "data/data_root.h"
+#include "data/server_database.h"
 #include "data/sql.h"
+#include "data/table_cursor.h"
 #include "data/transaction.h"
 
 #include <QDir>
@@ -207,23 +209,35 @@ static QString namedPath(const QStringList& lines) {
     return QString();
 }
 
+DatabaseLocation aliasLocation(const QString& alias) {
+    return DatabaseLocation::fromParameterLines(aliasParameters(alias), defaultDatabaseFile(alias));
+}
+
+bool isServerAlias(const QString& alias) {
+    return aliasLocation(alias).isServer();
+}
+
 QString GetDBName(const QString& alias) {
+    const DatabaseLocation location = aliasLocation(alias);
+    if (location.isServer())
+        return location.url();
     const QString path = namedPath(aliasParameters(alias));
     return path.isEmpty() ? defaultDatabaseFile(alias) : path;
 }
 
 bool namesDatabaseFile(const QString& alias) {
-    return !namedPath(readAliasFile().value(alias)).isEmpty();
+    return !isServerAlias(alias) && !namedPath(readAliasFile().value(alias)).isEmpty();
 }
 
 bool setDatabaseFile(const QString& alias, const QString& path, QString* error) {
+    return setAliasLocation(alias, DatabaseLocation::sqliteFile(path), error);
+}
+
+bool setAliasLocation(const QString& alias, const DatabaseLocation& location, QString* error) {
     QMap<QString, QStringList> sections = readAliasFile();
     QStringList& lines = sections[alias];
-    lines.erase(
-        std::remove_if(lines.begin(), lines.end(),
-                       [](const QString& line) { return line.contains(QLatin1String("DATABASE NAME")); }),
-        lines.end());
-    lines.prepend(QStringLiteral("DATABASE NAME=") + path);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), &DatabaseLocation::isLocationLine), lines.end());
+    lines = location.parameterLines() + lines;
     QString text;
     for (auto it = sections.begin(); it != sections.end(); ++it)
         text += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
@@ -333,7 +347,29 @@ QSqlDatabase openCacheDatabase() {
     return openDatabase(Schema::DatabaseKind::Cache, CacheConnection, path);
 }
 
+QSqlDatabase openLocation(Schema::DatabaseKind kind, const QString& connectionName,
+                          const DatabaseLocation& location) {
+    if (location.isServer() && kind != Schema::DatabaseKind::Cache)
+        return ServerDatabase::open(kind, connectionName, location);
+    return openDatabase(kind, connectionName, location.file);
+}
+
+QSqlDatabase openAlias(Schema::DatabaseKind kind, const QString& connectionName, const QString& alias) {
+    return openLocation(kind, connectionName, aliasLocation(alias));
+}
+
+QSqlDatabase openAliasForReading(Schema::DatabaseKind kind, const QString& connectionName,
+                                 const QString& alias) {
+    const DatabaseLocation location = aliasLocation(alias);
+    if (location.isServer())
+        return ServerDatabase::openExisting(kind, connectionName, location);
+    return openDatabaseForReading(kind, connectionName, location.file);
+}
+
 void closeDatabase(const QString& connectionName) {
+    // A database opened again under the same name may hold other rows under
+    // the same keys: what this program wrote before is no longer known.
+    TableCursor::forgetWrittenVersions(connectionName);
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isOpen())

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/database_location.h"
 #include "data/schema.h"
 
 // The three databases of the program and the connections file that names the
@@ -21,8 +22,24 @@ inline const QString CacheConnection = QStringLiteral("dbCache");
 QString aliasFile();
 // The parameter lines of an alias, or the defaults when the file has none.
 QStringList aliasParameters(const QString& alias);
-// The path after the first "=" of the parameter line holding "DATABASE NAME".
+// The path after the first "=" of the parameter line holding "DATABASE NAME";
+// for an alias on a database server, its address.
 QString GetDBName(const QString& alias);
+// Where an alias' database lives: a file (the default) or a database server.
+DatabaseLocation aliasLocation(const QString& alias);
+// The alias' database lives on a database server, not in a file.
+bool isServerAlias(const QString& alias);
+// Writes where an alias' database lives to the connections file, keeping the
+// alias' other parameter lines.
+bool setAliasLocation(const QString& alias, const DatabaseLocation& location, QString* error = nullptr);
+// Opens the database of an alias under a connection name, wherever it lives
+// (see openDatabase for a file, ServerDatabase::open for a server).
+QSqlDatabase openAlias(Schema::DatabaseKind kind, const QString& connectionName, const QString& alias);
+QSqlDatabase openLocation(Schema::DatabaseKind kind, const QString& connectionName,
+                          const DatabaseLocation& location);
+// Opens an alias' database for reading only (see openDatabaseForReading).
+QSqlDatabase openAliasForReading(Schema::DatabaseKind kind, const QString& connectionName,
+                                 const QString& alias);
 // The connections file itself names the alias' file (else the default is used).
 bool namesDatabaseFile(const QString& alias);
 // The default file of an alias in the data root.

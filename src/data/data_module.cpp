@@ -41,8 +41,7 @@ const char* const CopiedFromProperty[] = {"SingleRooms",
 } // namespace
 
 TfrmData::TfrmData(QObject* parent) : QObject(parent) {
-    Connections::openDatabase(Schema::DatabaseKind::Info, Connections::InfoConnection,
-                              Connections::GetDBName(Connections::InfoAlias));
+    Connections::openAlias(Schema::DatabaseKind::Info, Connections::InfoConnection, Connections::InfoAlias);
     Connections::openCacheDatabase();
 
     const QString main = Connections::MainConnection;

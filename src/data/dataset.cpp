@@ -4,6 +4,7 @@
 #include "common/serial_date.h"
 #include "data/db_error.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -272,14 +273,14 @@ QSqlQuery Dataset::run(const std::optional<QVariant>& key) {
     }
     QSqlQuery query(database());
     // The rows are kept by the model: the query reads each once.
-    query.setForwardOnly(true);
+    query.setForwardOnly(SqlDialect::readsRowByRow(database()));
     if (!query.prepare(statement))
         throw DbError(Sql::errorMessage(query.lastError(), database()));
     for (auto it = m_params.begin(); it != m_params.end(); ++it)
         if (m_sql.contains(QLatin1Char(':') + it.key()))
-            query.bindValue(QLatin1Char(':') + it.key(), it.value());
+            query.bindValue(QLatin1Char(':') + it.key(), SqlDialect::bindable(it.value()));
     if (key)
-        query.bindValue(QLatin1Char(':') + RowKeyParameter, *key);
+        query.bindValue(QLatin1Char(':') + RowKeyParameter, SqlDialect::bindable(*key));
     if (!query.exec())
         throw DbError(Sql::errorMessage(query.lastError(), database()));
     return query;

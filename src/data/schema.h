@@ -29,6 +29,9 @@ struct Table {
 };
 
 enum class DatabaseKind { Main, Info, Cache };
+// The engines a database can live on: a SQLite file, or a PostgreSQL server
+// (main and information databases only; the cache is always a local file).
+enum class Engine { SQLite, PostgreSQL };
 
 // Every table of one database, in creation order.
 const std::vector<Table>& tables(DatabaseKind kind);
@@ -44,7 +47,11 @@ bool hasRowVersion(const QString& table);
 int applicationId(DatabaseKind kind);
 // The highest upgrade step of each kind (PRAGMA user_version of a current file).
 int latestVersion(DatabaseKind kind);
-// The statements of upgrade step `version` (1 creates the database).
-QStringList upgradeStatements(DatabaseKind kind, int version);
+// The statements of upgrade step `version` (1 creates the database), in the
+// engine's own words: the same tables, fields and steps on both.
+QStringList upgradeStatements(DatabaseKind kind, int version, Engine engine = Engine::SQLite);
+// The tables of a kind have a key of their own (else a server gives them a
+// "rowid" key field, as SQLite has one by itself).
+bool hasKey(const Table& table);
 
 } // namespace Schema

@@ -1,5 +1,7 @@
 #include "data/sql.h"
 
+#include "data/sql_dialect.h"
+
 #include <QSqlError>
 #include <QStringList>
 
@@ -17,8 +19,20 @@ constexpr int SqliteNotADatabase = 26;
 
 } // namespace
 
+// A server's message without its severity, the statement line it quotes and
+// its error code: "relation "missing" does not exist".
+static QString serverMessage(const QString& text) {
+    QString message = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    for (const char* severity : {"ERROR:", "FATAL:"})
+        if (message.startsWith(QLatin1String(severity)))
+            message = message.mid(int(qstrlen(severity))).trimmed();
+    return message;
+}
+
 QString errorMessage(const QSqlError& error, const QSqlDatabase& db) {
     QString message = error.databaseText();
+    if (!message.isEmpty() && SqlDialect::isServer(db))
+        message = serverMessage(message);
     if (message.isEmpty())
         message = error.text();
     if (message.isEmpty())
@@ -34,11 +48,18 @@ QString errorMessage(const QSqlError& error, const QSqlDatabase& db) {
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
+    query.setForwardOnly(SqlDialect::readsRowByRow(db));
+    // A server prepares only queries and row changes: the rest (tables,
+    // savepoints) runs as it is.
+    if (values.isEmpty() && SqlDialect::isServer(db)) {
+        if (!query.exec(statement))
+            raise(query, db);
+        return query;
+    }
     if (!query.prepare(statement))
         raise(query, db);
     for (const QVariant& value : values)
-        query.addBindValue(value);
+        query.addBindValue(SqlDialect::bindable(value));
     if (!query.exec())
         raise(query, db);
     return query;
@@ -46,12 +67,12 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& statement, const QVariantL
 
 QSqlQuery execNamed(const QSqlDatabase& db, const QString& statement, const QVariantMap& values) {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
+    query.setForwardOnly(SqlDialect::readsRowByRow(db));
     if (!query.prepare(statement))
         raise(query, db);
     for (auto it = values.begin(); it != values.end(); ++it)
         query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(),
-                        it.value());
+                        SqlDialect::bindable(it.value()));
     if (!query.exec())
         raise(query, db);
     return query;
@@ -77,7 +98,9 @@ qint64 insert(const QSqlDatabase& db, const QString& table, const QVariantMap& v
         names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                               .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    QSqlQuery query = exec(db, statement, bound);
+    QSqlQuery query = exec(db, statement + SqlDialect::returningKey(db, table), bound);
+    if (SqlDialect::isServer(db))
+        return query.next() ? query.value(0).toLongLong() : 0;
     return query.lastInsertId().toLongLong();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/schema.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 
 #include <QHash>
 #include <QStringList>
@@ -47,8 +48,10 @@ void TableCursor::setFilter(const QString& condition) {
 }
 
 void TableCursor::rebuildSql() {
-    // Tables without a key of their own are addressed by SQLite's rowid.
-    const bool byRowId = keyField().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0;
+    // Tables without a key of their own are addressed by SQLite's rowid; on a
+    // server the table carries a field of that name.
+    const bool byRowId = keyField().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0 &&
+                         !SqlDialect::isServer(database());
     QString statement =
         (byRowId ? QStringLiteral("SELECT rowid, * FROM %1") : QStringLiteral("SELECT * FROM %1"))
             .arg(m_table);
@@ -190,6 +193,12 @@ QString TableCursor::deletedMessage(const QString& table) {
     return QStringLiteral("The %1 record was deleted by another user or another copy of Marvane since you "
                           "opened it; your change was not saved.")
         .arg(table);
+}
+
+void TableCursor::forgetWrittenVersions(const QString& connectionName) {
+    const QString prefix = connectionName + QLatin1Char('|');
+    for (auto it = ownVersions().begin(); it != ownVersions().end();)
+        it = it.key().startsWith(prefix) ? ownVersions().erase(it) : std::next(it);
 }
 
 void TableCursor::cancel() {

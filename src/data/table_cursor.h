@@ -51,6 +51,9 @@ public:
     // deleted) the record since it was read.
     static QString changedMessage(const QString& table);
     static QString deletedMessage(const QString& table);
+    // Forgets the row versions this program wrote through a connection (when
+    // it is closed: a database opened again may hold other rows).
+    static void forgetWrittenVersions(const QString& connectionName);
 
 signals:
     void newRecord();

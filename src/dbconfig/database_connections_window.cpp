@@ -1,6 +1,7 @@
 #include "dbconfig/database_connections_window.h"
 
 #include "data/connections.h"
+#include "dbconfig/server_connection_dialog.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -26,7 +27,9 @@ TfrmDatabaseConnections::TfrmDatabaseConnections(QWidget* parent) : QDialog(pare
     auto* introduction = new QLabel(QStringLiteral(
         "Marvane keeps its records in two database files.  To work on databases in a shared folder, copy "
         "both "
-        "files there and choose the copies below.  Marvane uses the new files the next time it starts."));
+        "files there and choose the copies below.  Offices where several people work at once keep both "
+        "databases on a PostgreSQL server instead: choose Server.  Marvane uses the new locations the next "
+        "time it starts."));
     introduction->setWordWrap(true);
     auto* connectionsFile = new QLabel(QStringLiteral("Connections file: ") + Connections::aliasFile());
     connectionsFile->setObjectName(QStringLiteral("lblConnectionsFile"));
@@ -46,10 +49,10 @@ TfrmDatabaseConnections::TfrmDatabaseConnections(QWidget* parent) : QDialog(pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(introduction);
     layout->addWidget(createDatabaseRow(DatabaseLocations::Main, QStringLiteral("Main database"),
-                                        "txtMainDatabase", "btnChangeMain"));
+                                        "txtMainDatabase", "btnChangeMain", "btnServerMain"));
     layout->addWidget(createDatabaseRow(DatabaseLocations::Information,
                                         QStringLiteral("Information database"), "txtInfoDatabase",
-                                        "btnChangeInfo"));
+                                        "btnChangeInfo", "btnServerInfo"));
     layout->addWidget(connectionsFile);
     layout->addLayout(buttons);
     resize(560, sizeHint().height());
@@ -58,19 +61,23 @@ TfrmDatabaseConnections::TfrmDatabaseConnections(QWidget* parent) : QDialog(pare
 
 QWidget* TfrmDatabaseConnections::createDatabaseRow(DatabaseLocations::Database database,
                                                     const QString& title, const char* fieldName,
-                                                    const char* buttonName) {
+                                                    const char* buttonName, const char* serverButtonName) {
     auto* field = new QLineEdit;
     field->setObjectName(QLatin1String(fieldName));
     field->setReadOnly(true);
     auto* change = new QPushButton(QStringLiteral("C&hange..."));
     change->setObjectName(QLatin1String(buttonName));
     connect(change, &QPushButton::clicked, this, [this, database] { btnChangeClick(database); });
+    auto* server = new QPushButton(QStringLiteral("Se&rver..."));
+    server->setObjectName(QLatin1String(serverButtonName));
+    connect(server, &QPushButton::clicked, this, [this, database] { btnServerClick(database); });
     m_fields[database] = field;
 
     auto* group = new QGroupBox(title);
     auto* row = new QHBoxLayout(group);
     row->addWidget(field, 1);
     row->addWidget(change);
+    row->addWidget(server);
     return group;
 }
 
@@ -89,6 +96,19 @@ void TfrmDatabaseConnections::btnChangeClick(DatabaseLocations::Database databas
         return;
     QString why;
     if (!m_locations.changeFile(database, chosen, &why)) {
+        platform().showError(
+            why + QStringLiteral("\r\rThe %1 database was not changed.").arg(databaseName(database)));
+        return;
+    }
+    showLocations();
+}
+
+void TfrmDatabaseConnections::btnServerClick(DatabaseLocations::Database database) {
+    TfrmServerConnection dialog(m_locations.location(database), this);
+    if (platform().showModal(&dialog) != QDialog::Accepted)
+        return;
+    QString why;
+    if (!m_locations.changeServer(database, dialog.location(), &why)) {
         platform().showError(
             why + QStringLiteral("\r\rThe %1 database was not changed.").arg(databaseName(database)));
         return;

@@ -7,10 +7,11 @@
 class QLineEdit;
 class QPushButton;
 
-// The window of the network configuration utility: shows which files the
-// main and the information database are opened from, lets the user point
-// them at other Marvane databases (for example copies in a shared folder)
-// and writes the connections file only when the user confirms.
+// The window of the network configuration utility: shows where the main and
+// the information database are opened from (a file or a database server),
+// lets the user point them at other Marvane databases (copies in a shared
+// folder, or the office's PostgreSQL server) and writes the connections file
+// only when the user confirms.
 //
 // The class has no signals or slots of its own (no Q_OBJECT), so the tests
 // can compile it together with the utility's other sources.
@@ -25,8 +26,9 @@ public:
 
 private:
     QWidget* createDatabaseRow(DatabaseLocations::Database database, const QString& title,
-                               const char* fieldName, const char* buttonName);
+                               const char* fieldName, const char* buttonName, const char* serverButtonName);
     void btnChangeClick(DatabaseLocations::Database database);
+    void btnServerClick(DatabaseLocations::Database database);
     void btnSaveClick();
     void showLocations();
 

@@ -4,6 +4,7 @@
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 #include "data/transaction.h"
 
 #include <QHash>
@@ -12,27 +13,30 @@
 
 namespace {
 
-// A prepared INSERT run once per row.
+// A prepared INSERT into a table run once per row; gives the new row's key.
 class Insert {
 public:
-    Insert(const QSqlDatabase& db, const QString& statement) : m_query(db) {
-        if (!m_query.prepare(statement))
+    Insert(const QSqlDatabase& db, const QString& table, const QString& statement)
+        : m_query(db), m_onServer(SqlDialect::isServer(db)) {
+        if (!m_query.prepare(statement + SqlDialect::returningKey(db, table)))
             fail();
     }
     qint64 run(const QVariantList& values) {
         for (int i = 0; i < values.size(); ++i)
-            m_query.bindValue(i, values[i]);
+            m_query.bindValue(i, SqlDialect::bindable(values[i]));
         if (!m_query.exec())
             fail();
+        if (m_onServer)
+            return m_query.next() ? m_query.value(0).toLongLong() : 0;
         return m_query.lastInsertId().toLongLong();
     }
 
 private:
     [[noreturn]] void fail() {
-        const QSqlError error = m_query.lastError();
-        throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        throw DbError(Sql::errorMessage(m_query.lastError(), Connections::main()));
     }
     QSqlQuery m_query;
+    bool m_onServer;
 };
 
 void report(const VacancyTable::Progress& progress, const VacancyBuildProgress& state) {
@@ -92,11 +96,11 @@ void VacancyTable::clear(const Progress& progress) {
 
 void VacancyTable::insertRows(const VacancyCalculator& vacancies, const Progress& progress) {
     const QSqlDatabase db = Connections::main();
-    Insert unitRow(db,
+    Insert unitRow(db, QStringLiteral("VacantUnit"),
                    QStringLiteral("INSERT INTO VacantUnit (UnitID, Month, Year, AvailableSpaces, Address, "
                                   "PhoneNumber, BedroomCount, BathroomCount, MaximumOccupancy, "
                                   "AmenitiesList, UtilitiesList) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    Insert spaceRow(db,
+    Insert spaceRow(db, QStringLiteral("VacantSpace"),
                     QStringLiteral("INSERT INTO VacantSpace (VacantUnitID, BedroomTypeID, SSRent, FWRent, "
                                    "VacancyDate, VacancyUntilDate) VALUES (?, ?, ?, ?, ?, ?)"));
     const qsizetype total = vacancies.rows().size();

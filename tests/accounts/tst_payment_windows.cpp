@@ -712,10 +712,9 @@ void TestPaymentWindows::cancelledContractChoiceRecordsNothing() {
 }
 
 void TestPaymentWindows::databaseFailureShowsTheMessageAndRecordsNothing() {
-    Sql::exec(Connections::main(),
-              QStringLiteral("CREATE TEMP TRIGGER FailSecondEntry BEFORE INSERT ON Fee "
-                             "WHEN (SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1 "
-                             "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    TestEngine::refuseInserts(Connections::main(), QStringLiteral("Fee"),
+                              QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
+                              QStringLiteral("disk I/O error"));
     platform()->expectModal([](QDialog* shown) {
         choose(child<QRadioButton>(shown, "rdoPayFromAccount"));
         click(shown, "btnOK");

@@ -106,10 +106,9 @@ void TestRentPaymentPosting::paymentAndEntriesAreWrittenAndLinked() {
 }
 
 void TestRentPaymentPosting::failureAfterTheFirstEntryLeavesNoRowOfThePayment() {
-    Sql::exec(Connections::main(),
-              QStringLiteral("CREATE TEMP TRIGGER FailSecondEntry BEFORE INSERT ON Fee "
-                             "WHEN (SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1 "
-                             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+    TestEngine::refuseInserts(Connections::main(), QStringLiteral("Fee"),
+                              QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
+                              QStringLiteral("injected failure"));
     RentPaymentDecision decision = juneDecision(QStringLiteral("300"));
     decision.answerShortfall(ShortfallChoice::PayRemainderFromAccount);
     decision.answerLateFee(true);
@@ -125,7 +124,7 @@ void TestRentPaymentPosting::failureAfterTheFirstEntryLeavesNoRowOfThePayment() 
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Fee")), 0);
 
     // The database is usable afterwards and the same payment goes through.
-    Sql::exec(Connections::main(), QStringLiteral("DROP TRIGGER FailSecondEntry"));
+    TestEngine::stopRefusingInserts(Connections::main(), QStringLiteral("Fee"));
     const PostedPayment posted = RentPaymentPosting::post(decision.payment(), decision.entries());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Payment")), 1);
     QCOMPARE(AccountEntries::countLinkedTo(posted.payment.paymentId), 2);

@@ -29,6 +29,7 @@
 #include "data/table_cursor.h"
 #include "data/tenant_datasets.h"
 #include "dbconfig/database_connections_window.h"
+#include "dbconfig/server_connection_dialog.h"
 #include "ledger/ledger_entry_dialog.h"
 #include "ledger/property_expenses_window.h"
 #include "people/edit_note_dialog.h"
@@ -58,6 +59,7 @@
 // The utility's window builds into its own program, not into a library: the test compiles it in.
 #include "dbconfig/database_connections_window.cpp"
 #include "dbconfig/database_locations.cpp"
+#include "dbconfig/server_connection_dialog.cpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -302,6 +304,14 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
     add("Preferences", [](Program& p) { return std::make_unique<TfrmPreferences>(p.main()); });
     add("Initial setup", [](Program& p) { return std::make_unique<TfrmInitialSetup>(p.data(), p.main()); });
     add("Database connections", [](Program&) { return std::make_unique<TfrmDatabaseConnections>(); });
+    add("Database on a server", [](Program&) {
+        DatabaseLocation server;
+        server.engine = DatabaseLocation::Engine::PostgreSQL;
+        server.host = QStringLiteral("books.office.example");
+        server.database = QStringLiteral("marvane");
+        server.user = QStringLiteral("ann");
+        return std::make_unique<TfrmServerConnection>(server);
+    });
     add("QIF categories", [](Program& p) { return std::make_unique<TfrmQIFCategories>(p.main()); });
     add("Rentals", [](Program& p) { return std::make_unique<TfrmUnit>(p.data(), p.main()); });
     add("Unit notes", [](Program& p) { return std::make_unique<TfrmNotes>(*p.data().tblUnit, p.main()); });

@@ -46,8 +46,7 @@ void openDataRoot(const QString& folder) {
     QString error;
     if (!DataRoot::prepare(&error))
         qFatal("%s", qPrintable(error));
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
-                              Connections::GetDBName(Connections::MainAlias));
+    Connections::openAlias(Schema::DatabaseKind::Main, Connections::MainConnection, Connections::MainAlias);
 }
 
 int seed() {

@@ -263,7 +263,11 @@ void TestDataset::errorsCarryEngineMessage() {
         broken.open();
         QFAIL("a missing table must raise");
     } catch (const DbError& error) {
-        QVERIFY2(error.message().contains(QLatin1String("no such table")), qPrintable(error.message()));
+        // A server's message comes without the statement it quotes and its code.
+        if (Connections::isServerAlias(Connections::MainAlias))
+            QCOMPARE(error.message(), QStringLiteral("relation \"missing\" does not exist"));
+        else
+            QVERIFY2(error.message().contains(QLatin1String("no such table")), qPrintable(error.message()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/connections.h"
 #include "data/schema.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 #include "data/table_cursor.h"
 #include "support/test_environment.h"
 
@@ -66,8 +67,7 @@ void TestRowVersion::editOfARowChangedElsewhereIsRefused() {
     QFETCH(bool, deletedElsewhere);
     TestEnvironment env;
     const qint64 tenant = addTenant(QStringLiteral("Archer"));
-    Connections::openDatabase(Schema::DatabaseKind::Main, OtherCopy,
-                              Connections::GetDBName(Connections::MainAlias));
+    Connections::openAlias(Schema::DatabaseKind::Main, OtherCopy, Connections::MainAlias);
 
     // Both copies show the tenant.
     TableCursor mine(Connections::MainConnection, QStringLiteral("Tenant"), QStringLiteral("TenantID"));
@@ -128,31 +128,20 @@ void TestRowVersion::cursorsOfOneProgramDoNotRefuseEachOther() {
 
 void TestRowVersion::olderDatabaseGetsRowVersions() {
     TestEnvironment env(false);
-    const QString path = Connections::GetDBName(Connections::MainAlias);
-    QVERIFY(!QFile::exists(path));
-    {
-        // A main database as the first version of the program made it, with a tenant.
-        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
-        old.setDatabaseName(path);
-        QVERIFY(old.open());
-        for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, 1))
-            Sql::exec(old, statement);
-        Sql::exec(old, QStringLiteral("PRAGMA user_version = 1"));
-        Sql::exec(old, QStringLiteral("PRAGMA application_id = %1")
-                           .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
-        Sql::exec(old, QStringLiteral("INSERT INTO Tenant (LastName) VALUES ('Archer')"));
-        QVERIFY(!old.record(QStringLiteral("Tenant")).contains(Schema::RowVersionField));
-        old.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    if (!Connections::isServerAlias(Connections::MainAlias))
+        QVERIFY(!QFile::exists(Connections::GetDBName(Connections::MainAlias)));
+    // A main database as the first version of the program made it, with a tenant.
+    const QSqlRecord old =
+        TestEngine::buildOldMainDatabase(1, {QStringLiteral("INSERT INTO Tenant (LastName) VALUES ('Archer')")});
+    QVERIFY(!old.contains(Schema::RowVersionField));
 
     env.openDatabases();
     const QSqlDatabase db = Connections::main();
-    QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA user_version")).toInt(),
+    QCOMPARE(TestEngine::storedVersion(db, Schema::DatabaseKind::Main),
              Schema::latestVersion(Schema::DatabaseKind::Main));
     for (const char* table : {"Tenant", "Contract", "Payment", "Fee", "Landlord", "Building", "Unit"})
-        QVERIFY2(db.record(QLatin1String(table)).contains(Schema::RowVersionField), table);
-    QVERIFY(!db.record(QStringLiteral("ContractComplexRent")).contains(Schema::RowVersionField));
+        QVERIFY2(SqlDialect::tableRecord(db, QLatin1String(table)).contains(Schema::RowVersionField), table);
+    QVERIFY(!SqlDialect::tableRecord(db, QStringLiteral("ContractComplexRent")).contains(Schema::RowVersionField));
     QCOMPARE(
         Sql::scalar(db, QStringLiteral("SELECT RowVersion FROM Tenant WHERE LastName = 'Archer'")).toInt(),
         0);

@@ -8,6 +8,7 @@
 // test compiles them in.
 #include "dbconfig/database_connections_window.cpp"
 #include "dbconfig/database_locations.cpp"
+#include "dbconfig/server_connection_dialog.cpp"
 
 #include <QApplication>
 #include <QDir>

@@ -38,8 +38,7 @@ void TestTenantConflict::secondSaveIsRefusedWithAMessage() {
 
     // Meanwhile the other copy saves a new phone number.
     const QString otherCopy = QStringLiteral("otherCopy");
-    Connections::openDatabase(Schema::DatabaseKind::Main, otherCopy,
-                              Connections::GetDBName(Connections::MainAlias));
+    Connections::openAlias(Schema::DatabaseKind::Main, otherCopy, Connections::MainAlias);
     {
         TableCursor theirs(otherCopy, QStringLiteral("Tenant"), QStringLiteral("TenantID"));
         theirs.open();

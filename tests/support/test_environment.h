@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/database_location.h"
 #include "support/scripted_platform.h"
+#include "support/test_engine.h"
 
 #include <QTemporaryDir>
 
@@ -36,17 +38,24 @@ private:
     std::unique_ptr<TfrmData> m_data;
     std::unique_ptr<TenantDatasets> m_tenants;
     Platform* m_previousPlatform = nullptr;
+    DatabaseLocation m_serverDatabase; // when the test runs on a server
 };
 
 // Sets the process-wide test conditions (locale, offscreen platform); called
 // once before QApplication is created by MARVANE_TEST_MAIN.
 void prepareTestProcess();
+// When the test is to run on a database server that cannot be reached: says
+// why and gives the exit code (skipped, or failed when the server is required).
+// -1 when the test can run.
+int unavailableEngineExitCode();
 
 #define MARVANE_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char** argv) {                                                                        \
         prepareTestProcess();                                                                                \
         QApplication app(argc, argv);                                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        if (const int unavailable = unavailableEngineExitCode(); unavailable >= 0)                           \
+            return unavailable;                                                                              \
         TestClass test;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \

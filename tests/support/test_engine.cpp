@@ -1,0 +1,169 @@
+#include "support/test_engine.h"
+
+#include "data/connections.h"
+#include "data/server_database.h"
+#include "data/sql.h"
+#include "data/sql_dialect.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace TestEngine {
+
+namespace {
+
+std::atomic<int> g_databaseCounter{0};
+const QString ServerUser = QStringLiteral("marvane");
+
+QString socketFolder() {
+    return qEnvironmentVariable("MARVANE_TEST_PG");
+}
+
+// Runs one statement on the server's maintenance database; the error text, empty on success.
+QString runOnServer(const QString& statement) {
+    const QString name = QStringLiteral("marvane_test_admin");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(socketFolder());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(ServerUser);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            if (!statement.isEmpty() && !query.exec(statement))
+                error = query.lastError().text();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+} // namespace
+
+bool onServer() {
+    return qEnvironmentVariable("MARVANE_TEST_ENGINE") == QLatin1String("postgresql");
+}
+
+bool serverRequired() {
+    return !qEnvironmentVariableIsEmpty("MARVANE_TEST_PG_REQUIRED");
+}
+
+bool available(QString* why) {
+    if (!onServer())
+        return true;
+    if (socketFolder().isEmpty()) {
+        *why = QStringLiteral("no PostgreSQL server for the tests: MARVANE_TEST_PG does not name the socket "
+                              "folder of one (scripts/test.sh starts one)");
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        *why = QStringLiteral("Qt's PostgreSQL driver is not installed (libqt6sql6-psql)");
+        return false;
+    }
+    const QString error = runOnServer(QString());
+    if (!error.isEmpty()) {
+        *why = QStringLiteral("the PostgreSQL server in \"%1\" cannot be reached: %2").arg(socketFolder(), error);
+        return false;
+    }
+    return true;
+}
+
+DatabaseLocation createServerDatabase() {
+    DatabaseLocation location;
+    location.engine = DatabaseLocation::Engine::PostgreSQL;
+    location.host = socketFolder();
+    location.user = ServerUser;
+    location.database = QStringLiteral("marvane_%1_%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(++g_databaseCounter);
+    const QString error = runOnServer(QStringLiteral("CREATE DATABASE %1").arg(location.database));
+    if (!error.isEmpty())
+        qFatal("Cannot create the test database %s: %s", qPrintable(location.database), qPrintable(error));
+    return location;
+}
+
+void dropServerDatabase(const DatabaseLocation& location) {
+    runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(location.database));
+}
+
+QSqlRecord buildOldMainDatabase(int step, const QStringList& statements) {
+    const QString name = QStringLiteral("marvane_old_database");
+    const DatabaseLocation location = Connections::aliasLocation(Connections::MainAlias);
+    QSqlRecord tenant;
+    {
+        QSqlDatabase old;
+        if (location.isServer()) {
+            old = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            old.setHostName(location.host);
+            old.setDatabaseName(location.database);
+            old.setUserName(location.user);
+        } else {
+            old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            old.setDatabaseName(location.file);
+        }
+        if (!old.open())
+            qFatal("Cannot make the old database: %s", qPrintable(old.lastError().text()));
+        const Schema::Engine engine = location.isServer() ? Schema::Engine::PostgreSQL : Schema::Engine::SQLite;
+        for (int done = 1; done <= step; ++done)
+            for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, done, engine))
+                Sql::exec(old, statement);
+        if (location.isServer()) {
+            ServerDatabase::recordVersion(old, Schema::DatabaseKind::Main, step);
+        } else {
+            Sql::exec(old, QStringLiteral("PRAGMA user_version = %1").arg(step));
+            Sql::exec(old, QStringLiteral("PRAGMA application_id = %1")
+                               .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
+        }
+        for (const QString& statement : statements)
+            Sql::exec(old, statement);
+        tenant = SqlDialect::tableRecord(old, QStringLiteral("Tenant"));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return tenant;
+}
+
+namespace {
+QString refusalName(const QString& table) {
+    return QStringLiteral("Refuse") + table + QStringLiteral("Insert");
+}
+} // namespace
+
+void stopRefusingInserts(const QSqlDatabase& db, const QString& table) {
+    if (SqlDialect::isServer(db))
+        Sql::exec(db, QStringLiteral("DROP TRIGGER %1 ON %2").arg(refusalName(table), table));
+    else
+        Sql::exec(db, QStringLiteral("DROP TRIGGER %1").arg(refusalName(table)));
+}
+
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition,
+                   const QString& message) {
+    const QString name = refusalName(table);
+    if (!SqlDialect::isServer(db)) {
+        Sql::exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 "
+                                     "BEGIN SELECT RAISE(ABORT, '%4'); END")
+                          .arg(name, table, condition, message));
+        return;
+    }
+    Sql::exec(db, QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                                 "BEGIN\n  IF %2 THEN\n    RAISE EXCEPTION '%3';\n  END IF;\n"
+                                 "  RETURN NEW;\nEND\n$$")
+                      .arg(name, condition, message));
+    Sql::exec(db, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                      .arg(name, table));
+}
+
+int storedVersion(const QSqlDatabase& db, Schema::DatabaseKind kind) {
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return ServerDatabase::version(db, kind);
+    return Sql::scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+} // namespace TestEngine
