@@ -45,9 +45,11 @@ JsonValue run(const CliArguments& arguments) {
 
     std::vector<DatabaseTransfer::TableCount> counts;
     try {
-        const QSqlDatabase source = Connections::openDatabaseForReading(Schema::DatabaseKind::Main, Source, from);
-        const QSqlDatabase target = ServerDatabase::open(Schema::DatabaseKind::Main, Target, to);
-        counts = DatabaseTransfer::copy(Schema::DatabaseKind::Main, source, target);
+        counts = DatabaseTransfer::copy(
+            Schema::DatabaseKind::Main,
+            Connections::openDatabaseForReading(Schema::DatabaseKind::Main, Source, from),
+            ServerDatabase::open(Schema::DatabaseKind::Main, Target, to));
+        Connections::closeDatabase(Target);
         // The information database's tables beside the main ones, so that
         // both aliases can name this one server database.
         ServerDatabase::open(Schema::DatabaseKind::Info, Target, to);

@@ -56,8 +56,10 @@ bool serverRequired() {
 }
 
 bool available(QString* why) {
-    if (!onServer())
-        return true;
+    return !onServer() || serverReachable(why);
+}
+
+bool serverReachable(QString* why) {
     if (socketFolder().isEmpty()) {
         *why = QStringLiteral("no PostgreSQL server for the tests: MARVANE_TEST_PG does not name the socket "
                               "folder of one (scripts/test.sh starts one)");

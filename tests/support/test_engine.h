@@ -15,6 +15,8 @@ bool onServer();
 // Whether the tests can run as asked: false, with the reason, when a server
 // run finds no server.
 bool available(QString* why);
+// Whether the test server can be reached, whatever engine the test runs on.
+bool serverReachable(QString* why);
 // With a server but none to reach: CI (MARVANE_TEST_PG_REQUIRED set) fails,
 // a developer running ctest alone sees the tests skipped.
 bool serverRequired();
