@@ -15,6 +15,8 @@ namespace MaintenanceCliCommands {
 namespace {
 
 JsonValue backup(const CliArguments& arguments) {
+    if (Connections::isServerAlias(Connections::MainAlias))
+        throw CliError(Connections::serverBackupMessage());
     const QString database = Connections::GetDBName(Connections::MainAlias);
     const QString target = QDir::current().absoluteFilePath(arguments.values.value(QStringLiteral("to")));
     const bool replace = arguments.flags.contains(QStringLiteral("replace"));

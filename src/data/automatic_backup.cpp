@@ -73,7 +73,8 @@ Result run(const QString& databaseFile, const QString& backupsFolder, const QDat
 }
 
 void runAtClose() {
-    if (!Connections::main().isOpen())
+    // A database on a server is backed up there.
+    if (!Connections::main().isOpen() || Connections::isServerAlias(Connections::MainAlias))
         return;
     Result result;
     {

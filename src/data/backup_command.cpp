@@ -17,6 +17,10 @@ const QString NotBackedUp = QStringLiteral("Database NOT backed up.");
 } // namespace
 
 bool run() {
+    if (Connections::isServerAlias(Connections::MainAlias)) {
+        platform().showInformation(Connections::serverBackupMessage());
+        return false;
+    }
     const QString databaseFile = Connections::GetDBName(Connections::MainAlias);
     const QString backupFolder = DatabaseRestore::backupFolder(databaseFile);
     QDir().mkpath(backupFolder);

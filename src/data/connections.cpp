@@ -347,6 +347,12 @@ QSqlDatabase openCacheDatabase() {
     return openDatabase(Schema::DatabaseKind::Cache, CacheConnection, path);
 }
 
+QString serverBackupMessage() {
+    return QStringLiteral("The Marvane database is kept on the database server \"%1\".  Its backups are made "
+                          "and restored on the server, with the server's own tools (pg_dump and pg_restore).")
+        .arg(GetDBName(MainAlias));
+}
+
 QSqlDatabase openLocation(Schema::DatabaseKind kind, const QString& connectionName,
                           const DatabaseLocation& location) {
     if (location.isServer() && kind != Schema::DatabaseKind::Cache)

@@ -32,6 +32,9 @@ bool isServerAlias(const QString& alias);
 // Writes where an alias' database lives to the connections file, keeping the
 // alias' other parameter lines.
 bool setAliasLocation(const QString& alias, const DatabaseLocation& location, QString* error = nullptr);
+// Why the main database cannot be backed up or restored as a file: it lives
+// on a database server, whose own tools keep its backups.
+QString serverBackupMessage();
 // Opens the database of an alias under a connection name, wherever it lives
 // (see openDatabase for a file, ServerDatabase::open for a server).
 QSqlDatabase openAlias(Schema::DatabaseKind kind, const QString& connectionName, const QString& alias);

@@ -3,6 +3,7 @@
 #include "data/schema.h"
 #include "data/scoped_connection.h"
 #include "data/sql.h"
+#include "data/sql_dialect.h"
 
 #include <QFile>
 #include <QSet>
@@ -56,6 +57,9 @@ bool checkOpenFile(const QSqlDatabase& db, const QString& path, QString* why) {
 } // namespace
 
 QString integrityCheck(const QSqlDatabase& db) {
+    // A server keeps its own pages sound and reports damage as errors.
+    if (SqlDialect::isServer(db))
+        return QStringLiteral("ok");
     QSqlQuery query = Sql::exec(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(ReportedProblems));
     QStringList lines;
     while (query.next())

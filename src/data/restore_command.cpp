@@ -66,6 +66,10 @@ void restartProgram() {
 } // namespace
 
 Outcome run() {
+    if (Connections::isServerAlias(Connections::MainAlias)) {
+        platform().showInformation(Connections::serverBackupMessage());
+        return Outcome::Refused;
+    }
     const QString databaseFile = Connections::GetDBName(Connections::MainAlias);
     const QString backupFolder = DatabaseRestore::backupFolder(databaseFile);
     QDir().mkpath(backupFolder);

@@ -493,10 +493,13 @@ void publishFolders() {
         return;
     maker.beginGroup(QStringLiteral("Marvane"));
     maker.setValue(QStringLiteral("Directory"), programFolder());
-    maker.setValue(QStringLiteral("Data Directory"),
-                   PathHelpers::capitalizedPath(folderOf(Connections::GetDBName(Connections::MainAlias))));
-    maker.setValue(QStringLiteral("Data Info Directory"),
-                   PathHelpers::capitalizedPath(folderOf(Connections::GetDBName(Connections::InfoAlias))));
+    // A database on a server has no folder: its address stands in its place.
+    const auto published = [](const QString& alias) {
+        const QString location = Connections::GetDBName(alias);
+        return Connections::isServerAlias(alias) ? location : PathHelpers::capitalizedPath(folderOf(location));
+    };
+    maker.setValue(QStringLiteral("Data Directory"), published(Connections::MainAlias));
+    maker.setValue(QStringLiteral("Data Info Directory"), published(Connections::InfoAlias));
     maker.endGroup();
     maker.sync();
 }

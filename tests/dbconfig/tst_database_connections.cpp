@@ -65,7 +65,24 @@ private slots:
     void refusesFileThatIsNotMarvaneDatabase_data();
     void refusesFileThatIsNotMarvaneDatabase();
     void writesNothingWithoutConfirmation();
+    void pointsBothDatabasesAtAServer();
+    void refusesServerThatCannotBeReached();
 };
+
+namespace {
+
+// Answers the server window that Se&rver... opens with a server location.
+void enterServer(TestEnvironment& env, const DatabaseLocation& server) {
+    env.platform.expectModal([server](QDialog* dialog) {
+        field(dialog, "txtHost")->setText(server.host);
+        field(dialog, "txtDatabase")->setText(server.database);
+        field(dialog, "txtUser")->setText(server.user);
+        button(dialog, "btnOK")->click();
+        return dialog->result();
+    });
+}
+
+} // namespace
 
 void TestDatabaseConnections::pointsMainDatabaseAtCopy() {
     TestEnvironment env;
@@ -168,6 +185,70 @@ void TestDatabaseConnections::writesNothingWithoutConfirmation() {
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!QFile::exists(Connections::aliasFile()));
     QCOMPARE(Connections::GetDBName(Connections::MainAlias), before);
+}
+
+// An office moves both databases to its server: the connections file names
+// the server (and no password), and the next start makes the tables there.
+void TestDatabaseConnections::pointsBothDatabasesAtAServer() {
+    QString why;
+    if (!TestEngine::serverReachable(&why)) {
+        if (TestEngine::serverRequired())
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(QStringLiteral("no PostgreSQL server for the test: ") + why));
+    }
+    TestEnvironment env(false);
+    const DatabaseLocation server = TestEngine::createServerDatabase();
+    env.platform.expectQuestion(QStringLiteral("Do you want to save these locations?"), Platform::Yes);
+    runWindow(env, [&](QDialog* window) {
+        enterServer(env, server);
+        button(window, "btnServerMain")->click();
+        enterServer(env, server);
+        button(window, "btnServerInfo")->click();
+        QCOMPARE(field(window, "txtMainDatabase")->text(), server.url());
+        QCOMPARE(field(window, "txtInfoDatabase")->text(), server.url());
+        button(window, "btnSave")->click();
+        button(window, "btnClose")->click();
+    });
+    QVERIFY(env.platform.scriptDone());
+    QFile file(Connections::aliasFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral("ENGINE=PostgreSQL")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("SERVER DATABASE=") + server.database), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("PASSWORD"), Qt::CaseInsensitive));
+    QCOMPARE(Connections::aliasLocation(Connections::InfoAlias).url(), server.url());
+
+    env.openDatabases();
+    QCOMPARE(Connections::main().driverName(), QStringLiteral("QPSQL"));
+    QCOMPARE(Connections::info().driverName(), QStringLiteral("QPSQL"));
+    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Month")).toInt(), 12);
+    QCOMPARE(Sql::scalar(Connections::info(), QStringLiteral("SELECT DataVersion FROM SystemInfo")).toInt(), 1);
+    env.closeDatabases();
+    TestEngine::dropServerDatabase(server);
+}
+
+void TestDatabaseConnections::refusesServerThatCannotBeReached() {
+    TestEnvironment env;
+    const QString before = Connections::GetDBName(Connections::MainAlias);
+    DatabaseLocation nowhere;
+    nowhere.engine = DatabaseLocation::Engine::PostgreSQL;
+    nowhere.host = env.dataRoot() + QStringLiteral("no-server-here");
+    nowhere.database = QStringLiteral("marvane");
+    nowhere.user = QStringLiteral("ann");
+    runWindow(env, [&](QDialog* window) {
+        enterServer(env, nowhere);
+        button(window, "btnServerMain")->click();
+        QCOMPARE(field(window, "txtMainDatabase")->text(), before);
+        QVERIFY(!button(window, "btnSave")->isEnabled());
+        button(window, "btnClose")->click();
+    });
+    QCOMPARE(env.platform.messages.size(), 1);
+    QCOMPARE(env.platform.messages[0].icon, Platform::Icon::Error);
+    QVERIFY2(env.platform.messages[0].text.startsWith(
+                 QStringLiteral("Unable to connect to the database \"%1\": ").arg(nowhere.url())),
+             qPrintable(env.platform.messages[0].text));
+    QVERIFY(env.platform.messages[0].text.endsWith(QStringLiteral("The main database was not changed.")));
+    QVERIFY(!QFile::exists(Connections::aliasFile()));
 }
 
 MARVANE_TEST_MAIN(TestDatabaseConnections)
