@@ -4,6 +4,7 @@
 
 #include "account_commands.h"
 #include "cli_arguments.h"
+#include "deposit_commands.h"
 #include "maintenance_cli_commands.h"
 #include "rent_commands.h"
 
@@ -52,6 +53,8 @@ int runCommand(const CliArguments& arguments) {
             output = MaintenanceCliCommands::run(arguments, &problem).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
+        else if (DepositCommands::handles(arguments.command))
+            output = DepositCommands::run(arguments).toText();
         else
             output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());

@@ -1,5 +1,6 @@
 #include "contracts/contract_commands_ui.h"
 
+#include "accounts/deposit_window.h"
 #include "common/command_registry.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
@@ -38,6 +39,7 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
     connect(&page, &ContractPage::editRequested, this, &ContractCommands::EditContract);
     connect(&page, &ContractPage::deleteContractClicked, this, &ContractCommands::DeleteContract);
     connect(&page, &ContractPage::graphContractClicked, this, &ContractCommands::GraphContract);
+    connect(&page, &ContractPage::depositClicked, this, &ContractCommands::OpenDeposit);
 
     // The list may already show a tenant.
     DbAction::run([&] { SetupContractTab(context.tenants().selectedTenantId()); });
@@ -299,4 +301,23 @@ void ContractCommands::GraphContract() {
     input.tenantName = tenantName();
     TfrmContractChart chart(input, m_context.window());
     platform().showModal(&chart);
+}
+
+void ContractCommands::OpenDeposit() {
+    Dataset& list = contracts();
+    if (!list.isOpen() || list.isEmpty())
+        return;
+    bool refused = true;
+    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
+        return;
+    const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
+    bool booksChanged = false;
+    DbAction::run([&] {
+        TfrmDeposit window(contractId, *m_context.tenants().tblContract, m_context.data(), m_context.window());
+        window.setContractEditor([this] { EditContract(); });
+        platform().showModal(&window);
+        booksChanged = window.booksChanged();
+    });
+    if (booksChanged)
+        afterContractChange(contractId, false);
 }

@@ -30,6 +30,8 @@ public slots:
     void DeleteContract();
     // "Graph": the selected tenant's contracts on the contract chart.
     void GraphContract();
+    // "Deposit": the settlement of the selected contract's deposit.
+    void OpenDeposit();
     // Rebuilds the Contract page for the tenant (0: none): the tabs with the
     // contract in force today selected, its display and the buttons.
     void SetupContractTab(qint64 tenantId);

@@ -124,12 +124,13 @@ ContractPage::ContractPage(QWidget* parent) : QWidget(parent) {
     for (QPushButton* button : {newContract, editContract, deleteContract, exportContract, transferContract,
                                 depositContract, graphContract})
         buttons->addWidget(button);
-    m_contractButtons = {editContract, deleteContract, graphContract};
-    m_pendingButtons = {exportContract, transferContract, depositContract};
+    m_contractButtons = {editContract, deleteContract, depositContract, graphContract};
+    m_pendingButtons = {exportContract, transferContract};
     connect(newContract, &QPushButton::clicked, this, &ContractPage::writeContractClicked);
     connect(editContract, &QPushButton::clicked, this, &ContractPage::editRequested);
     connect(deleteContract, &QPushButton::clicked, this, &ContractPage::deleteContractClicked);
     connect(graphContract, &QPushButton::clicked, this, &ContractPage::graphContractClicked);
+    connect(depositContract, &QPushButton::clicked, this, &ContractPage::depositClicked);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -359,7 +360,7 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
 void ContractPage::enableContractButtons(bool hasContract) {
     for (QPushButton* button : std::as_const(m_contractButtons))
         button->setEnabled(hasContract);
-    // The contract form, the transfer and the deposit window come later.
+    // The contract form and the transfer come later.
     for (QPushButton* button : std::as_const(m_pendingButtons))
         button->setEnabled(false);
 }

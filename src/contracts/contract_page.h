@@ -31,8 +31,8 @@ public:
     // transferred from, empty when none; schedule: lines of the complex rent
     // schedule ("date  amount").
     void showContract(const Dataset& contract, const QString& transferredFrom, const QStringList& schedule);
-    // Edit, Delete and Graph follow whether the tenant has a contract; Export,
-    // Transfer and Deposit wait for their windows.
+    // Edit, Delete, Deposit and Graph follow whether the tenant has a
+    // contract; Export and Transfer wait for their windows.
     void enableContractButtons(bool hasContract);
 
     // "Contract with " + name; the plain caption when the name is empty.
@@ -50,6 +50,7 @@ signals:
     void writeContractClicked();
     void deleteContractClicked();
     void graphContractClicked();
+    void depositClicked();
     // "Edit" or a double-click anywhere on the contract's display.
     void editRequested();
     // The transfer symbol was clicked.
@@ -92,7 +93,7 @@ private:
     QLabel* m_lblDeposit;
     QLabel* m_lblDepositDate;
     QLabel* m_lblDepositCheckNumber;
-    QList<QPushButton*> m_contractButtons; // Edit, Delete, Graph
-    QList<QPushButton*> m_pendingButtons;  // Export, Transfer, Deposit
+    QList<QPushButton*> m_contractButtons; // Edit, Delete, Deposit, Graph
+    QList<QPushButton*> m_pendingButtons;  // Export, Transfer
     QWidget* m_buttons;
 };

@@ -13,7 +13,10 @@ using T = FieldType;
 // The upgrade step that gives every main table with a key of its own a row
 // version.
 constexpr int RowVersionStep = 2;
-constexpr int LatestVersion = RowVersionStep;
+// The upgrade step that gives contracts an optional annual interest rate on
+// the deposit.
+constexpr int DepositInterestStep = 3;
+constexpr int LatestVersion = DepositInterestStep;
 
 const std::vector<Field> BuildingRoomsAndRents = {
     {"SingleRooms", T::Integer},   {"DoubleRooms", T::Integer},   {"TripleRooms", T::Integer},
@@ -198,6 +201,8 @@ std::vector<Table> mainTables() {
           {"DepositCarryover", T::Boolean},
           {"ReturnedRent", T::Money},
           {"CheckoutDate", T::Date},
+          // Annual interest on the deposit in percent (1.5 is 1.5 %); empty: none.
+          {"DepositInterestRate", T::Real, DepositInterestStep},
           {"ForSale", T::Boolean},
           {"ForSaleComment", T::Text},
           {"HasBeenViewed", T::Boolean},
