@@ -10,20 +10,14 @@
 #include "accounts/rent_snapshot.h"
 #include "common/serial_date.h"
 #include "data/connections.h"
-#include "data/data_root.h"
-#include "data/db_error.h"
 #include "data/program_settings.h"
 #include "data/sql.h"
-#include "platform/headless_platform.h"
 #include "support/floor_timer.h"
-#include "support/synthetic_portfolio.h"
+#include "support/portfolio_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -220,27 +214,6 @@ bool pathsAgree() {
     return true;
 }
 
-// Opens the portfolio's database (writing it the first time) and the cache,
-// and prints what the cases run on.
-void openPortfolio(const SyntheticPortfolio& portfolio) {
-    QElapsedTimer generation;
-    generation.start();
-    bool built = false;
-    const QString database = portfolio.cachedDatabase(QDir::tempPath(), &built);
-    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()),
-                portfolio.seed(), qPrintable(database), built ? "generated" : "reused",
-                double(generation.elapsed()) / 1000);
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, database);
-    Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
-                              Connections::cacheFile());
-    const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
-    std::printf("%lld owners, %lld properties, %lld units, %lld tenants, %lld contracts, %lld schedule rows, "
-                "%lld payments, %lld account entries; today %s\n",
-                counts.owners, counts.buildings, counts.units, counts.tenants, counts.contracts,
-                counts.scheduleRows, counts.payments, counts.accountEntries,
-                qPrintable(portfolio.today().toString(Qt::ISODate)));
-}
-
 void readBenchInputs(const QDate& today) {
     g_bench.today = today;
     g_bench.month = today.month();
@@ -270,45 +243,17 @@ void registerCases() {
         ->Unit(benchmark::kMillisecond);
 }
 
-int runBenchmarks(const SyntheticPortfolio& portfolio) {
-    QTemporaryDir root; // the data root of the cache
-    DataRoot::configure(root.path());
-    HeadlessPlatform headless;
-    headless.setToday(portfolio.today());
-    setPlatform(&headless);
-    programSettings() = ProgramSettings();
-    int status = 0;
-    try {
-        openPortfolio(portfolio);
-        readBenchInputs(portfolio.today());
-        std::printf(
-            "floor_ms: one plain pass reading the same rows (and, for the cache, writing as many rows); "
-            "x_floor: time / floor\n");
-        if (pathsAgree()) {
-            registerCases();
-            benchmark::RunSpecifiedBenchmarks();
-        } else {
-            status = 1;
-        }
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "bench_rent: %s\n", qPrintable(error.message()));
-        status = 1;
-    }
-    Connections::closeDatabase(Connections::CacheConnection);
-    Connections::closeDatabase(Connections::MainConnection);
-    setPlatform(nullptr);
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const SyntheticPortfolio portfolio = SyntheticPortfolio::fromArguments(&argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    const int status = runBenchmarks(portfolio);
-    benchmark::Shutdown();
-    return status;
+    PortfolioBench bench;
+    bench.program = "bench_rent";
+    bench.floorNote = "one plain pass reading the same rows (and, for the cache, writing as many rows)";
+    bench.openCache = true;
+    bench.prepare = [](const SyntheticPortfolio& portfolio) {
+        readBenchInputs(portfolio.today());
+        return pathsAgree();
+    };
+    bench.registerCases = registerCases;
+    return bench.run(argc, argv);
 }

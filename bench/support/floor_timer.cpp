@@ -10,26 +10,23 @@
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <chrono>
+
+#include <time.h>
 
 namespace FloorTimer {
 
-namespace {
-
-qint64 nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
-
-} // namespace
 
 double milliseconds(const std::function<void()>& pass, int runs) {
     double best = 0;
     for (int run = 0; run < runs; ++run) {
-        const qint64 start = nowNs();
+        const double start = cpuMilliseconds();
         pass();
-        const double elapsed = double(nowNs() - start) / 1e6;
+        const double elapsed = cpuMilliseconds() - start;
         best = run == 0 ? elapsed : std::min(best, elapsed);
     }
     return best;
@@ -78,11 +75,28 @@ void writeRows(const QSqlDatabase& db, qint64 rows) {
     Sql::exec(db, QStringLiteral("DROP TABLE FloorScratch"));
 }
 
-CaseClock::CaseClock() : m_startNs(nowNs()) {}
+CaseClock::CaseClock() : m_startMs(cpuMilliseconds()) {}
+
+void CaseClock::pause(benchmark::State& state) {
+    state.PauseTiming();
+    m_pausedAtMs = cpuMilliseconds();
+}
+
+void CaseClock::resume(benchmark::State& state) {
+    m_pausedMs += cpuMilliseconds() - m_pausedAtMs;
+    state.ResumeTiming();
+}
+
+void CaseClock::stop() {
+    if (m_stoppedAtMs < 0)
+        m_stoppedAtMs = cpuMilliseconds();
+}
 
 void CaseClock::report(benchmark::State& state, double floorMs) const {
-    const double perIteration = double(nowNs() - m_startNs) / 1e6 /
-                                double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double end = m_stoppedAtMs < 0 ? cpuMilliseconds() : m_stoppedAtMs;
+    const double perIteration =
+        (end - m_startMs - m_pausedMs) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_ms"] = perIteration;
     state.counters["floor_ms"] = floorMs;
     state.counters["x_floor"] = floorMs > 0 ? perIteration / floorMs : 0;
 }

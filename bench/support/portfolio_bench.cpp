@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -17,20 +16,9 @@
 namespace {
 
 void openPortfolio(const SyntheticPortfolio& portfolio) {
-    QElapsedTimer generation;
-    generation.start();
-    bool built = false;
-    const QString database = portfolio.cachedDatabase(QDir::tempPath(), &built);
-    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(portfolio.shapeName()),
-                portfolio.seed(), qPrintable(database), built ? "generated" : "reused",
-                double(generation.elapsed()) / 1000);
-    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, database);
-    const SyntheticPortfolio::Counts counts = SyntheticPortfolio::count(Connections::main());
-    std::printf("%lld owners, %lld properties, %lld units, %lld tenants, %lld contracts, %lld schedule rows, "
-                "%lld payments, %lld account entries; today %s\n",
-                counts.owners, counts.buildings, counts.units, counts.tenants, counts.contracts,
-                counts.scheduleRows, counts.payments, counts.accountEntries,
-                qPrintable(portfolio.today().toString(Qt::ISODate)));
+    Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection,
+                              portfolio.announcedDatabase());
+    portfolio.printCounts(Connections::main());
 }
 
 } // namespace
@@ -59,7 +47,7 @@ int PortfolioBench::runCases(const SyntheticPortfolio& portfolio) const {
         if (openCache)
             Connections::openDatabase(Schema::DatabaseKind::Cache, Connections::CacheConnection,
                                       Connections::cacheFile());
-        std::printf("floor_ms: %s; x_floor: time / floor\n", floorNote);
+        std::printf("cpu_ms: CPU time per iteration; floor_ms: %s; x_floor: cpu_ms / floor_ms\n", floorNote);
         if (prepare(portfolio)) {
             registerCases();
             benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include "data/sql.h"
 #include "data/transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -14,12 +15,13 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
 // Raised whenever the rows a seed gives change, so that cached files are rebuilt.
-constexpr int GeneratorVersion = 2;
+constexpr int GeneratorVersion = 3;
 
 const char* const FirstNames[] = {"Ada",   "Ben",   "Cleo", "Dmitri", "Elena", "Farid",  "Greta", "Hiro",
                                   "Ines",  "Jonah", "Kiri", "Leon",   "Mara",  "Nils",   "Olga",  "Pavel",
@@ -114,6 +116,13 @@ public:
             writeBuilding(b);
     }
 
+    // The first academic year in which a property is let.
+    int firstLetYear(qint64 buildingId) const {
+        if (!m_shape.acquiredOverYears)
+            return m_shape.firstYear;
+        return m_shape.firstYear + int((buildingId - 1) * m_shape.years / m_shape.buildings);
+    }
+
 private:
     bool chance(double probability) { return m_random.generateDouble() < probability; }
     int between(int lowest, int highest) { return lowest + int(m_random.bounded(highest - lowest + 1)); }
@@ -189,11 +198,11 @@ private:
     // to a new one.
     void writeBedContracts(const Bed& bed) {
         qint64 tenant = 0;
-        for (int year = m_shape.firstYear; year < m_shape.firstYear + m_shape.years; ++year) {
+        for (int year = firstLetYear(bed.buildingId); year < m_shape.firstYear + m_shape.years; ++year) {
             bool twelveMonths = false;
             if (chance(0.93)) {
-                tenant = tenant != 0 && chance(0.45) ? tenant : newTenant();
-                twelveMonths = chance(0.1);
+                tenant = tenant != 0 && chance(0.55) ? tenant : newTenant();
+                twelveMonths = chance(0.3);
                 const QDate begin = QDate(year, 8, 15).addDays(between(0, 17));
                 const QDate end =
                     twelveMonths ? QDate(year + 1, 8, 10) : QDate(year + 1, 5, 10).addDays(between(0, 10));
@@ -201,8 +210,8 @@ private:
             } else {
                 tenant = 0;
             }
-            if (!twelveMonths && chance(0.35)) {
-                tenant = tenant != 0 && chance(0.45) ? tenant : newTenant();
+            if (!twelveMonths && chance(m_shape.summerPercent / 100.0)) {
+                tenant = tenant != 0 && chance(0.55) ? tenant : newTenant();
                 const QDate begin = QDate(year + 1, 5, 22).addDays(between(0, 10));
                 writeContract(bed, tenant, begin, QDate(year + 1, 8, 5).addDays(between(0, 8)), chance(0.03));
             }
@@ -272,7 +281,7 @@ private:
             const double roll = m_random.generateDouble();
             if (currentMonth && roll > 0.7)
                 continue; // not paid yet
-            if (roll < 0.78) {
+            if (roll < 0.6) {
                 pay(row, month, rent, false, false, between(0, 6));
             } else if (roll < 0.86) {
                 const Money first = rent.multipliedByRatio(between(30, 70), 100).roundedToCents();
@@ -334,13 +343,15 @@ private:
 } // namespace
 
 QString PortfolioShape::key() const {
-    return QStringLiteral("o%1-b%2-u%3-k%4-y%5x%6")
+    return QStringLiteral("o%1-b%2-u%3-k%4-y%5x%6-a%7-s%8")
         .arg(owners)
         .arg(buildings)
         .arg(unitsPerBuilding)
         .arg(bedsPerUnit)
         .arg(firstYear)
-        .arg(years);
+        .arg(years)
+        .arg(acquiredOverYears ? 1 : 0)
+        .arg(summerPercent);
 }
 
 SyntheticPortfolio::SyntheticPortfolio(quint32 seed, const PortfolioShape& shape)
@@ -390,9 +401,12 @@ void SyntheticPortfolio::write(const QString& path) const {
 }
 
 QString SyntheticPortfolio::cachedDatabase(const QString& folder, bool* built) const {
-    const QString path = QStringLiteral("%1/marvane-portfolio-v%2-s%3-%4.sdb")
+    // Named after the schema too: a file is never upgraded in place, so
+    // programs of another schema version keep their own.
+    const QString path = QStringLiteral("%1/marvane-portfolio-v%2-d%3-s%4-%5.sdb")
                              .arg(folder)
                              .arg(GeneratorVersion)
+                             .arg(Schema::latestVersion(Schema::DatabaseKind::Main))
                              .arg(m_seed)
                              .arg(m_shape.key());
     if (built)
@@ -410,6 +424,25 @@ QString SyntheticPortfolio::cachedDatabase(const QString& folder, bool* built) c
     if (built)
         *built = true;
     return path;
+}
+
+QString SyntheticPortfolio::announcedDatabase(const QString& folder) const {
+    QElapsedTimer generation;
+    generation.start();
+    bool built = false;
+    const QString database = cachedDatabase(folder, &built);
+    std::printf("Portfolio %s (seed %u): %s, %s in %.1f s\n", qPrintable(shapeName()), m_seed,
+                qPrintable(database), built ? "generated" : "reused", double(generation.elapsed()) / 1000);
+    return database;
+}
+
+void SyntheticPortfolio::printCounts(const QSqlDatabase& db) const {
+    const Counts counts = count(db);
+    std::printf("%lld owners, %lld properties, %lld units, %lld tenants, %lld contracts, %lld schedule rows, "
+                "%lld payments, %lld account entries; today %s\n",
+                counts.owners, counts.buildings, counts.units, counts.tenants, counts.contracts,
+                counts.scheduleRows, counts.payments, counts.accountEntries,
+                qPrintable(today().toString(Qt::ISODate)));
 }
 
 SyntheticPortfolio::Counts SyntheticPortfolio::count(const QSqlDatabase& db) {

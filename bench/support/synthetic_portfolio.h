@@ -8,17 +8,22 @@
 // How big a synthetic portfolio is.
 struct PortfolioShape {
     int owners = 60;
-    int buildings = 500;
-    int unitsPerBuilding = 5;
-    int bedsPerUnit = 4; // 500 x 5 x 4 = 10,000 beds
+    int buildings = 250;
+    int unitsPerBuilding = 10;
+    int bedsPerUnit = 4; // 250 x 10 x 4 = 10,000 beds
     int firstYear = 2001;
-    int years = 8; // academic years from August of firstYear
+    int years = 10; // academic years from August of firstYear
+    // The manager takes on its properties one after another over the years
+    // (the same number each year) instead of letting them all from the start.
+    bool acquiredOverYears = true;
+    int summerPercent = 20; // beds let again for the summer, of those free
 
-    // A large student-housing manager: 500 properties, 2,500 units, 10,000
-    // beds, eight years of contracts, payments and account entries.
+    // A large student-housing manager: 250 properties, 2,500 units, 10,000
+    // beds, ten academic years: about 33,600 tenants, 59,000 contracts and
+    // 590,000 payments.
     static PortfolioShape large() { return PortfolioShape(); }
     // A small one for quick runs and tests: 20 properties, 400 beds, three years.
-    static PortfolioShape small() { return {6, 20, 5, 4, 2003, 3}; }
+    static PortfolioShape small() { return {6, 20, 5, 4, 2003, 3, false, 35}; }
     // A text naming the shape in file names.
     QString key() const;
 };
@@ -52,6 +57,9 @@ public:
     // The database of this seed and shape in the folder, written the first
     // time and reused afterwards; *built tells whether it was written now.
     QString cachedDatabase(const QString& folder = QDir::tempPath(), bool* built = nullptr) const;
+    // The same, saying on standard output which file it is, whether it was
+    // written now and how long that took.
+    QString announcedDatabase(const QString& folder = QDir::tempPath()) const;
 
     struct Counts {
         qint64 owners = 0;
@@ -65,6 +73,8 @@ public:
     };
     // The rows of a database's main tables.
     static Counts count(const QSqlDatabase& db);
+    // Prints the rows of the portfolio's main tables in a database and its today.
+    void printCounts(const QSqlDatabase& db) const;
 
 private:
     quint32 m_seed;

@@ -84,12 +84,13 @@ void RentSnapshot::load(const QString& contractTenantFilter, const QString& paym
             QStringLiteral(" AND (ContractComplexRent.DueDate >= %1) AND (ContractComplexRent.DueDate <= %2)")
                 .arg(from)
                 .arg(to);
-        paymentWindow = QStringLiteral(" AND (Payment.Year BETWEEN %1 AND %2) AND ((Payment.Year * 12 + "
-                                       "Payment.MonthID - 1) BETWEEN %3 AND %4)")
+        // Plain ranges on (Year, MonthID), so that the month index finds the rows.
+        paymentWindow = QStringLiteral(" AND ((Payment.Year, Payment.MonthID) >= (%1, %2)) AND "
+                                       "((Payment.Year, Payment.MonthID) <= (%3, %4))")
                             .arg(months->firstYear)
+                            .arg(months->firstMonth)
                             .arg(months->lastYear)
-                            .arg(m_firstMonthIndex)
-                            .arg(m_lastMonthIndex);
+                            .arg(months->lastMonth);
     } else {
         m_firstMonthIndex = std::numeric_limits<int>::min();
         m_lastMonthIndex = std::numeric_limits<int>::max();

@@ -297,6 +297,9 @@ void TfrmInitialSetup::prepareUnitMenu() {
 // ---- Running it -------------------------------------------------------------
 
 bool TfrmInitialSetup::isSetupNeeded(TfrmData& data) {
+    // The units follow the property cursor.
+    if (!data.tblBuilding->isOpen())
+        data.tblBuilding->open();
     return data.tblUnit->isEmpty();
 }
 
@@ -345,6 +348,7 @@ void TfrmInitialSetup::showEvent(QShowEvent* event) {
 
 void TfrmInitialSetup::FormActivate() {
     DbAction::run([&] {
+        m_data.openRentals();
         m_data.tblBuilding->first();
         loadManagerFields();
         m_propertyName->setText(m_data.tblBuilding->text(QStringLiteral("Name")));

@@ -39,6 +39,10 @@ void MainTenantContext::ResetAllTenantInfo() {
     m_main.tenantBrowser()->ResetAllTenantInfo();
 }
 
+void MainTenantContext::refreshTenant(qint64 tenantId) {
+    m_main.tenantBrowser()->refreshTenant(tenantId);
+}
+
 void MainTenantContext::SetTenantSQLStatement() {
     m_main.tenantBrowser()->SetTenantSQLStatement();
 }

@@ -20,6 +20,7 @@ public:
     QString currentTenantName() const override;
     QDate today() const override;
     void ResetAllTenantInfo() override;
+    void refreshTenant(qint64 tenantId) override;
     void SetTenantSQLStatement() override;
     void showAllAndSelect(qint64 tenantId) override;
     void showPage(Page page) override;

@@ -176,8 +176,7 @@ void TfrmMain::buildPages() {
 // it; the subsystems connect theirs in main_window_subsystems.cpp. Commands
 // whose windows come with later parts of the program stay disabled: N7,
 // RestoreBackup1, DatabaseUtilities1, IncomeExpenses1, BatchEntries1,
-// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2, Occupancy1,
-// VacancyData1, ContractsForSale1 and HOA1.
+// RentDue1, AccountStatus1, IncomeStatement1, IncomeStatement2 and HOA1.
 void TfrmMain::connectCommands() {
     MainCommands& c = *m_commands;
     auto hook = [this](QAction* action, auto handler) {

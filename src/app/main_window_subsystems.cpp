@@ -10,12 +10,14 @@
 #include "app/tenant_browser.h"
 #include "app/tenant_pane.h"
 #include "contracts/contract_commands_ui.h"
+#include "contracts/occupancy_commands_ui.h"
 #include "data/data_module.h"
 #include "data/maintenance_commands_ui.h"
 #include "data/tenant_datasets.h"
 #include "people/people_commands_ui.h"
 #include "people/tenant_page.h"
 #include "platform/platform.h"
+#include "property/property_report_commands_ui.h"
 #include "property/unit_window.h"
 
 #include <QAction>
@@ -29,6 +31,8 @@ void TfrmMain::connectSubsystems() {
     registerContractCommands(*m_context, *m_contractPage);
     registerAccountCommands(*m_context, *m_rentPage, *m_accountPage);
     registerMaintenanceCommands(*m_context);
+    registerOccupancyCommands(*m_context);
+    registerPropertyReportCommands(*m_context);
 
     m_commands->bind(m_commandRegistry);
     auto trigger = [this](const QString& name) { return [this, name] { m_commandRegistry.trigger(name); }; };

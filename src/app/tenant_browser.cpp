@@ -120,23 +120,40 @@ void TenantBrowser::showAllAndSelect(qint64 tenantId) {
 
 void TenantBrowser::rebuildList(qint64 selectId) {
     m_started = true;
-    TenantDatasets& tenants = *m_main.tenants();
-    Dataset* list = tenants.sqlTenant;
+    changeList([this, selectId] {
+        const qint64 unit = m_main.tenantPane()->selectedRentalUnit();
+        // The list opens on the tenant to select, so that the pages' datasets
+        // follow it once.
+        showPagesFor(TenantViews::openTenantList(
+            *m_main.tenants(), m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt,
+            [this, selectId](const Dataset& list) { return rowToSelect(list, selectId); }));
+    });
+}
+
+int TenantBrowser::rowToSelect(const Dataset& list, qint64 selectId) const {
+    const int row = selectId != 0 ? list.rowOf(QStringLiteral("TenantID"), selectId) : -1;
+    // The grid sorts in the user's language: its first row is the first tenant.
+    return row >= 0 ? row : m_main.tenantPane()->grdTenant->firstTenantRow();
+}
+
+void TenantBrowser::refreshTenant(qint64 tenantId) {
+    Dataset* list = m_main.tenants()->sqlTenant;
+    const qint64 selected = currentTenantId();
+    changeList([&] {
+        if (list->isOpen() && tenantId != 0 && list->refreshRow(tenantId)) {
+            list->setCurrentRow(rowToSelect(*list, selected));
+            showPagesFor(tenantsListed());
+        } else {
+            rebuildList(selected);
+        }
+    });
+}
+
+void TenantBrowser::changeList(const std::function<void()>& change) {
     const bool reactions = m_scrollActive;
     beginBusy();
     ActivateTenantScroll(false);
-    DbAction::run([&] {
-        const qint64 unit = m_main.tenantPane()->selectedRentalUnit();
-        const bool listed = TenantViews::openTenantList(
-            tenants, m_viewCondition, unit != 0 ? std::optional<qint64>(unit) : std::nullopt);
-        if (listed && !(selectId != 0 && list->locate(QStringLiteral("TenantID"), selectId))) {
-            // The grid sorts in the user's language: its first row is the first tenant.
-            const int first = m_main.tenantPane()->grdTenant->firstTenantRow();
-            if (first >= 0 && first != list->currentRow())
-                list->setCurrentRow(first);
-        }
-        showPagesFor(listed);
-    });
+    DbAction::run(change);
     if (reactions)
         ActivateTenantScroll(true);
     endBusy();
@@ -253,9 +270,10 @@ void TenantBrowser::showTenantInformation(const QString& name) {
         page->showTransferNote(QString());
         page->showRentalAddress({}, QString());
     }
-    page->showContact(list.text(QStringLiteral("EMail")), list.text(QStringLiteral("CellPhone")));
-    page->showPermanentAddress(addressOf(list), list.text(QStringLiteral("PhoneNumber")));
-    page->showOtherContact(list.text(QStringLiteral("WorkPhone")), list.text(QStringLiteral("OtherPhone")));
+    const Dataset& own = *tenants.sqlSelectedTenant;
+    page->showContact(own.text(QStringLiteral("EMail")), own.text(QStringLiteral("CellPhone")));
+    page->showPermanentAddress(addressOf(own), own.text(QStringLiteral("PhoneNumber")));
+    page->showOtherContact(own.text(QStringLiteral("WorkPhone")), own.text(QStringLiteral("OtherPhone")));
 }
 
 void TenantBrowser::enableTenantCommands() {
@@ -304,7 +322,7 @@ void TenantBrowser::lnkRentalClick() {
 void TenantBrowser::lnkEMailClick() {
     if (!tenantsListed())
         return;
-    const QString address = m_main.tenants()->sqlTenant->text(QStringLiteral("EMail")).trimmed();
+    const QString address = m_main.tenants()->sqlSelectedTenant->text(QStringLiteral("EMail")).trimmed();
     if (address.isEmpty())
         return;
     platform().openDocument(QUrl(QStringLiteral("mailto:") + address));
@@ -319,7 +337,7 @@ void TenantBrowser::btnMapClick() {
         if (hasCurrentContract(*tenants.sqlCurrentAddress))
             address = addressOf(*tenants.sqlCurrentAddress);
     } else {
-        address = addressOf(*tenants.sqlTenant);
+        address = addressOf(*tenants.sqlSelectedTenant);
     }
     MainOperations::OpenInBrowser(TextHelpers::mapQuery(programSettings().MapServiceUrl, address.addressLine1,
                                                         address.city, address.state, address.zip),

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class Dataset;
+class QGroupBox;
 class TfrmMain;
 
 // The main window's tenant browser: applies the tenant view and rental filter
@@ -28,6 +32,11 @@ public:
     bool isTenantScrollActive() const { return m_scrollActive; }
     // Rebuilds the list and selects the same tenant again when it is still listed.
     void ResetAllTenantInfo();
+    // After a tenant or one of its contracts was saved: reads only that
+    // tenant's row of the list again (the grid moves it when its name
+    // changed; it leaves the list when the view no longer holds it), keeps
+    // the selected tenant while it is listed and refreshes the pages.
+    void refreshTenant(qint64 tenantId);
     // Sets both drop-downs to their first entry, rebuilds the list and selects
     // the tenant (used after a tenant was added).
     void showAllAndSelect(qint64 tenantId);
@@ -58,6 +67,13 @@ private:
     // The list for the selected view and rental; selects selectId when it is
     // listed, else the first row of the grid.
     void rebuildList(qint64 selectId);
+    // The list's row of the tenant to select when it is listed, else the
+    // first row of the grid.
+    int rowToSelect(const Dataset& list, qint64 selectId) const;
+    // Changes the list with the reactions to selection moves off (the pages
+    // then follow once) and the busy cursor on; a database failure is shown
+    // with its own text.
+    void changeList(const std::function<void()>& change);
     void showPagesFor(bool tenantsListed);
     // sqlTenantAfterScroll: the grid follows the list; with the reactions on,
     // the pages follow the selected tenant.

@@ -41,6 +41,9 @@ const QList<CommandShape>& commands() {
          {QStringLiteral("replace")},
          DepositRefundOptions + QStringList{QStringLiteral("to")}},
         {"check", {}, {}},
+        {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
+        {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
+        {"contracts-for-sale", {}, {}},
     };
     return list;
 }
@@ -207,6 +210,18 @@ QString CliArguments::usage() {
         "      FILE or to the report folder under the Deposit window's caption. An\n"
         "      existing file is replaced only with --replace. Shipped templates missing\n"
         "      from the data root are copied in first. Writes no database.\n"
+        "  occupancy --unit ID [--date YYYY-MM-DD]\n"
+        "      Beds, occupied beds, vacant beds and the occupancy rate (null without\n"
+        "      beds) of the unit and its property today, the unit's occupants on the\n"
+        "      rent begin day of the current month and the eleven after it, and the\n"
+        "      tenants living in the unit on the date (today by default).\n"
+        "  vacancy --year Y [--property ID]\n"
+        "      For each month of the year, the vacant beds of the active properties (or\n"
+        "      the one property) on the month's rent begin day, the units with vacant\n"
+        "      beds, and each vacant bed with its rents, since when it is vacant and\n"
+        "      until when (null: undetermined, indefinite).\n"
+        "  contracts-for-sale\n"
+        "      The contracts offered for sale that run today.\n"
         "  backup --to FILE [--replace]\n"
         "      Writes FILE: a copy of the main database with every committed row, taken\n"
         "      safely while Marvane runs. An existing FILE is replaced only with\n"

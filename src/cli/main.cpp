@@ -6,6 +6,7 @@
 #include "cli_arguments.h"
 #include "deposit_commands.h"
 #include "maintenance_cli_commands.h"
+#include "occupancy_commands.h"
 #include "rent_commands.h"
 
 #include "data/connections.h"
@@ -16,6 +17,7 @@
 #include "platform/headless_platform.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -51,6 +53,8 @@ int runCommand(const CliArguments& arguments) {
         QString output;
         if (MaintenanceCliCommands::handles(arguments.command))
             output = MaintenanceCliCommands::run(arguments, &problem).toText();
+        else if (OccupancyCommands::handles(arguments.command))
+            output = OccupancyCommands::run(arguments).toText();
         else if (AccountCommands::handles(arguments.command))
             output = AccountCommands::run(arguments).toText();
         else if (DepositCommands::handles(arguments.command))

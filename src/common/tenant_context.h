@@ -42,6 +42,9 @@ public:
     // Rebuilds the tenant list and selects the same tenant again when it is
     // still listed (after a tenant's records changed).
     virtual void ResetAllTenantInfo() = 0;
+    // Reads the one tenant's row of the list again after its records changed
+    // (moving it only when its name changed) and keeps the selection.
+    virtual void refreshTenant(qint64 tenantId) = 0;
     // Rebuilds the tenant list; the first listed tenant is selected.
     virtual void SetTenantSQLStatement() = 0;
     // Sets the tenant view and the rental filter back to their first entry,

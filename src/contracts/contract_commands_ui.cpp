@@ -172,7 +172,7 @@ void ContractCommands::afterContractChange(qint64 selectId, bool addressesChange
         tenants.sqlCurrentAddress->close();
         tenants.sqlFutureAddress->close();
     }
-    m_context.ResetAllTenantInfo();
+    m_context.refreshTenant(tenants.selectedTenantId());
     // The page shows the written contract, or the one in force after a delete.
     contracts().refresh();
     if (selectId != 0)

@@ -120,13 +120,22 @@ TfrmData* TfrmData::instance() {
     return g_instance;
 }
 
+// The lists of properties, owners and managers that the main window's
+// commands read. The rentals window's cursors and the unit lists open with
+// that window, the rent-due cache when a report fills it: on a large
+// portfolio they are thousands of rows nobody may look at.
 void TfrmData::openAtStart() {
-    for (Dataset* dataset :
-         {static_cast<Dataset*>(tblSystemInfo), static_cast<Dataset*>(tblAllUnit), sqlBuildingWithUnit,
-          static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblUnit),
-          static_cast<Dataset*>(sqlManager), static_cast<Dataset*>(tblLandlord),
-          static_cast<Dataset*>(sqlOwner), sqlActiveUnits, static_cast<Dataset*>(tblRentDueCache)})
+    for (Dataset* dataset : {tblSystemInfo, sqlBuildingWithUnit, static_cast<Dataset*>(sqlManager),
+                             static_cast<Dataset*>(tblLandlord), static_cast<Dataset*>(sqlOwner)})
         dataset->open();
+}
+
+void TfrmData::openRentals() {
+    // The units follow the property cursor.
+    for (Dataset* dataset :
+         {static_cast<Dataset*>(tblBuilding), static_cast<Dataset*>(tblAllUnit), sqlActiveUnits})
+        if (!dataset->isOpen())
+            dataset->open();
 }
 
 void TfrmData::connectReactions() {
@@ -135,7 +144,8 @@ void TfrmData::connectReactions() {
         markVacancyStale();
         emit rentalsChanged();
         sqlBuildingUnit->refresh();
-        sqlActiveUnits->refresh();
+        if (sqlActiveUnits->isOpen())
+            sqlActiveUnits->refresh();
     });
     connect(tblUnit, &TableCursor::afterEdit, this, &TfrmData::markVacancyStale);
     auto unitChanged = [this] {
@@ -163,7 +173,8 @@ void TfrmData::connectReactions() {
 
 void TfrmData::ClearRentDueItems() {
     Sql::exec(Connections::cache(), QStringLiteral("DELETE FROM RentDueCache"));
-    tblRentDueCache->refresh();
+    if (tblRentDueCache->isOpen())
+        tblRentDueCache->refresh();
 }
 
 void TfrmData::AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int year,

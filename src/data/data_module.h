@@ -35,6 +35,10 @@ public:
     TableCursor* tblRentDueCache;
     Dataset* sqlGeneric;
 
+    // Opens the property and unit cursors of the rentals window and the lists
+    // of every unit, when they are not open yet (they are not read at start).
+    void openRentals();
+
     void ClearRentDueItems();
     void AddRentDueItem(qint64 tenantId, qint64 contractId, int month, int year, const QString& lastName,
                         const QString& firstName, const QString& monthName, Money rent, Money paid, Money due,

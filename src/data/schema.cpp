@@ -13,9 +13,11 @@ using T = FieldType;
 // The upgrade step that gives every main table with a key of its own a row
 // version.
 constexpr int RowVersionStep = 2;
-// The upgrade step that gives contracts an optional annual interest rate on
-// the deposit.
-constexpr int DepositInterestStep = 3;
+// The step that indexes payments by month and schedule rows by due date.
+constexpr int MonthIndexStep = 3;
+// The step that gives contracts an optional annual interest rate on the
+// deposit.
+constexpr int DepositInterestStep = 4;
 constexpr int LatestVersion = DepositInterestStep;
 
 const std::vector<Field> BuildingRoomsAndRents = {
@@ -510,6 +512,18 @@ QStringList mainIndexes() {
     };
 }
 
+// Step 2: the rent of a month picks payments by month and schedule rows by
+// due date; without these indexes each pick scanned the whole table. (Plain
+// indexes on the contract dates are left out on purpose: without statistics
+// of the value ranges SQLite takes them for the tenant views too, where a
+// view of past contracts then reads twice as slowly as through the tenants.)
+QStringList monthAndDateIndexes() {
+    return {
+        QStringLiteral("CREATE INDEX PaymentMonth ON Payment (Year, MonthID)"),
+        QStringLiteral("CREATE INDEX ContractComplexRentDue ON ContractComplexRent (DueDate)"),
+    };
+}
+
 QStringList createAll(const std::vector<Table>& list) {
     QStringList statements;
     for (const Table& table : list)
@@ -593,6 +607,8 @@ int latestVersion(DatabaseKind) {
 QStringList upgradeStatements(DatabaseKind kind, int version) {
     if (version < 1 || version > LatestVersion)
         return {};
+    if (version == MonthIndexStep)
+        return kind == DatabaseKind::Main ? monthAndDateIndexes() : QStringList{};
     if (version > 1)
         return addedColumns(tables(kind), version);
     switch (kind) {

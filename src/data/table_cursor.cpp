@@ -85,6 +85,12 @@ void TableCursor::edit() {
     emit afterEdit();
 }
 
+void TableCursor::editAsRead(const QVariant& versionRead) {
+    edit();
+    if (m_editVersion.isValid() && versionRead.isValid())
+        m_editVersion = versionRead.toLongLong();
+}
+
 void TableCursor::setField(const QString& field, const QVariant& value) {
     if (m_state == State::Browse)
         edit();
@@ -113,7 +119,7 @@ qint64 TableCursor::post() {
     }
     m_state = State::Browse;
     m_buffer.clear();
-    if (isOpen() || inserting) {
+    if (!readAgain(key) && (isOpen() || inserting)) {
         const QSignalBlocker blocker(this);
         open();
     }
@@ -196,11 +202,21 @@ void TableCursor::remove() {
     if (isEmpty())
         return;
     const int row = currentRow();
-    Sql::remove(database(), m_table, keyField(), value(keyField()));
-    {
+    const QVariant key = value(keyField());
+    Sql::remove(database(), m_table, keyField(), key);
+    if (!readAgain(key)) {
         const QSignalBlocker blocker(this);
         open();
     }
     setCurrentRow(qMin(row, rowCount() - 1));
     emit afterDelete();
+}
+
+bool TableCursor::readAgain(const QVariant& key) {
+    // In key order a written row keeps its place and a new one comes last, so
+    // the other rows need not be read again.
+    if (!isOpen() || m_orderBy.compare(keyField(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QSignalBlocker blocker(this);
+    return refreshRow(key);
 }

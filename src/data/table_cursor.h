@@ -33,6 +33,9 @@ public:
     void append();
     // Starts editing the current row.
     void edit();
+    // Starts editing the current row of a window that showed the row as it
+    // was at versionRead: the write is refused if anyone changed it since.
+    void editAsRead(const QVariant& versionRead);
     void setField(const QString& field, const QVariant& value);
     // The buffer while inserting or editing, else the current row.
     QVariant fieldValue(const QString& field) const;
@@ -60,6 +63,9 @@ private:
     void rebuildSql();
     void update();
     [[noreturn]] void refuseStaleEdit();
+    // Reads only the row of a key again after it was written or deleted, where
+    // the order allows; false when the cursor must be reopened instead.
+    bool readAgain(const QVariant& key);
 
     QString m_table;
     QString m_orderBy;

@@ -32,6 +32,17 @@ TenantDatasets::TenantDatasets(QObject* parent) : QObject(parent) {
 
     sqlTenant = new Dataset(main, this);
     sqlTenant->setKeyField(QStringLiteral("TenantID"));
+    sqlTenant->addCalculatedField(QStringLiteral("FullName"), [](const QSqlRecord& record) {
+        return QVariant(record.value(QStringLiteral("FirstName")).toString() + QLatin1Char(' ') +
+                        record.value(QStringLiteral("LastName")).toString());
+    });
+
+    sqlSelectedTenant = new Dataset(main, this);
+    sqlSelectedTenant->setSql(Sql::lines(
+        {QStringLiteral("SELECT TenantID, PhoneNumber, AddressLine1, AddressLine2, City, State, Zip, "
+                        "EMail, WorkPhone, OtherPhone, CellPhone, School"),
+         QStringLiteral("FROM Tenant"), QStringLiteral("WHERE TenantID=:TenantID;")}));
+    sqlSelectedTenant->setMaster(sqlTenant, {QStringLiteral("TenantID")});
 
     tblTenant = new TableCursor(main, QStringLiteral("Tenant"), QStringLiteral("TenantID"), this);
 

@@ -14,6 +14,9 @@ public:
     explicit TenantDatasets(QObject* parent = nullptr);
 
     Dataset* sqlTenant;
+    // The selected tenant's own fields that the list does not hold (phones,
+    // address, e-mail, school): its one row, following the list.
+    Dataset* sqlSelectedTenant;
     TableCursor* tblTenant;
     TableCursor* tblContract;
     TableCursor* tblPayment;

@@ -68,9 +68,9 @@ void TenantCommands::EditTenant1Click() {
         return;
     TfrmTenant window(*m_context.tenants().tblTenant, m_context.window());
     window.setMode(TfrmTenant::Mode::Edit);
-    window.setTenantId(tenantId);
     bool found = false;
     const bool read = DbAction::run([&] {
+        window.setTenantId(tenantId);
         QSqlQuery row = Sql::exec(Connections::main(),
                                   QStringLiteral("SELECT * FROM Tenant WHERE TenantID = ?"), {tenantId});
         found = row.next();
@@ -88,7 +88,7 @@ void TenantCommands::EditTenant1Click() {
     if (!window.saved())
         return;
     MainOperations::PlayPostSound();
-    DbAction::run([this] { m_context.ResetAllTenantInfo(); });
+    DbAction::run([this, tenantId] { m_context.refreshTenant(tenantId); });
 }
 
 void TenantCommands::DeleteTenant1Click() {

@@ -163,17 +163,15 @@ QString tenantStatement(const QString& viewCondition, std::optional<qint64> unit
     return Sql::lines(
         {QStringLiteral(
              "SELECT DISTINCT Tenant.TenantID, Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, "
-             "(COALESCE(Tenant.FirstName, '') || ' ' || COALESCE(Tenant.LastName, '')) AS FullName,"),
-         QStringLiteral("Tenant.StudentID, Tenant.PhoneNumber, Tenant.AddressLine1, Tenant.AddressLine2, "
-                        "Tenant.PhoneNumber, Tenant.City, Tenant.State, Tenant.Zip, Tenant.EMail, "),
-         QStringLiteral("Tenant.WorkPhone, Tenant.OtherPhone, Tenant.CellPhone, Tenant.School"),
+             "Tenant.StudentID"),
          tenantFromAndWhere(viewCondition, unitId),
          QStringLiteral("ORDER BY Tenant.LastName, Tenant.FirstName, Tenant.MiddleName, Tenant.TenantID")});
 }
 
-bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId) {
+bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId,
+                    const std::function<int(const Dataset&)>& startRow) {
     tenants.sqlTenant->setSql(tenantStatement(viewCondition, unitId));
-    tenants.sqlTenant->open();
+    tenants.sqlTenant->open(startRow);
     return !tenants.sqlTenant->isEmpty();
 }
 
@@ -292,9 +290,14 @@ PostalAddress TenantAddress(const Dataset& tenantList) {
     if (unit.next())
         return {unit.value(0).toString(), unit.value(1).toString(), unit.value(2).toString(),
                 unit.value(3).toString(), unit.value(4).toString()};
-    return {tenantList.text(QStringLiteral("AddressLine1")), tenantList.text(QStringLiteral("AddressLine2")),
-            tenantList.text(QStringLiteral("City")), tenantList.text(QStringLiteral("State")),
-            tenantList.text(QStringLiteral("Zip"))};
+    QSqlQuery tenant = Sql::exec(
+        Connections::main(),
+        QStringLiteral("SELECT AddressLine1, AddressLine2, City, State, Zip FROM Tenant WHERE TenantID = ?"),
+        {tenantList.value(QStringLiteral("TenantID"))});
+    if (!tenant.next())
+        return {};
+    return {tenant.value(0).toString(), tenant.value(1).toString(), tenant.value(2).toString(),
+            tenant.value(3).toString(), tenant.value(4).toString()};
 }
 
 } // namespace TenantViews

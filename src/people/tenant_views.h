@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TenantDatasets;
@@ -67,11 +68,16 @@ std::optional<qint64> rentalUnit(const RentalFilter& filter, int index);
 // for "All Tenants") and the unit of the rental filter (none for "All
 // Rentals"). Tenants in the recycle bin are never listed; with a view
 // condition, contracts on inactive properties don't count. Rows come in the
-// order of the grid: by last name, first name, middle name.
+// order of the grid: by last name, first name, middle name. The list holds
+// the key and the grid's columns only: the selected tenant's other fields
+// are read alone (sqlSelectedTenant), so that a list of tens of thousands of
+// tenants stays small.
 QString tenantStatement(const QString& viewCondition, std::optional<qint64> unitId);
-// Gives sqlTenant that statement and opens it; true when a tenant is listed.
-// Raises DbError when the statement fails.
-bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId);
+// Gives sqlTenant that statement and opens it on the row startRow chooses (the
+// first when none); true when a tenant is listed. Raises DbError when the
+// statement fails.
+bool openTenantList(TenantDatasets& tenants, const QString& viewCondition, std::optional<qint64> unitId,
+                    const std::function<int(const Dataset&)>& startRow = {});
 
 // The no-tenant panel shown when the list is empty.
 inline const QString NoTenantHeading = QStringLiteral("No tenant is selected.");
@@ -122,7 +128,7 @@ struct PostalAddress {
     QString zip;
 };
 // The selected tenant's address: its unit's address while a contract is in
-// force today, else its permanent address from the tenant list.
+// force today, else its permanent address.
 PostalAddress TenantAddress(const Dataset& tenantList);
 
 } // namespace TenantViews

@@ -2,6 +2,8 @@
 
 #include "data/db_error.h"
 #include "data/program_settings.h"
+#include "data/schema.h"
+#include "data/sql.h"
 #include "data/table_cursor.h"
 #include "people/tenant_records.h"
 
@@ -64,19 +66,23 @@ void TfrmTenant::buildLayout() {
     setMinimumWidth(420);
 }
 
+void TfrmTenant::setTenantId(qint64 tenantId) {
+    m_tenantId = tenantId;
+    m_versionRead = Sql::scalar(m_tenants.database(),
+                                QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(Schema::RowVersionField),
+                                {tenantId});
+}
+
 void TfrmTenant::writeRecord() {
-    if (!m_tenants.isOpen())
-        m_tenants.open();
+    // The cursor holds only the tenant written here, never the whole table.
+    m_tenants.openKey(mode() == Mode::New ? QVariant() : QVariant(m_tenantId));
     if (mode() == Mode::New) {
         m_tenants.append();
         m_tenants.setField(QStringLiteral("Deleted"), 0);
     } else {
-        if (!m_tenants.locate(QStringLiteral("TenantID"), m_tenantId)) {
-            m_tenants.refresh();
-            if (!m_tenants.locate(QStringLiteral("TenantID"), m_tenantId))
-                throw DbError(TenantRecords::notFoundMessage(m_tenantId));
-        }
-        m_tenants.edit();
+        if (m_tenants.isEmpty())
+            throw DbError(TenantRecords::notFoundMessage(m_tenantId));
+        m_tenants.editAsRead(m_versionRead);
     }
     binding().store(m_tenants, FieldBinding::Store::All);
     m_tenantId = m_tenants.post();

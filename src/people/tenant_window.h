@@ -15,8 +15,9 @@ public:
     // tenants: the cursor on the Tenant table through which rows are written.
     explicit TfrmTenant(TableCursor& tenants, QWidget* parent = nullptr);
 
-    // The tenant an edit writes to.
-    void setTenantId(qint64 tenantId) { m_tenantId = tenantId; }
+    // The tenant an edit writes to. The row's version is read here, so that
+    // a save is refused when another copy changed the tenant meanwhile.
+    void setTenantId(qint64 tenantId);
 
     // The fields go by their Tenant field names (TenantRecords::TextFields).
     qint64 savedTenantId() const { return m_tenantId; }
@@ -30,5 +31,6 @@ private:
 
     TableCursor& m_tenants;
     qint64 m_tenantId = 0;
+    QVariant m_versionRead;
     QGroupBox* m_grpMiscellaneous = nullptr;
 };

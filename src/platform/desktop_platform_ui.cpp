@@ -46,6 +46,8 @@ Platform::Button DesktopPlatform::ask(Icon icon, const QString& text, int button
         standard |= QMessageBox::Ok;
     if (buttons & Cancel)
         standard |= QMessageBox::Cancel;
+    if (buttons & Abort)
+        standard |= QMessageBox::Abort;
     if (!standard)
         standard = QMessageBox::Ok;
     box.setStandardButtons(standard);
@@ -57,8 +59,11 @@ Platform::Button DesktopPlatform::ask(Icon icon, const QString& text, int button
         return No;
     case QMessageBox::Cancel:
         return Cancel;
+    case QMessageBox::Abort:
+        return Abort;
     default:
-        return (buttons & Ok) || !(buttons & (Yes | No | Cancel)) ? Ok : ((buttons & No) ? No : Cancel);
+        return (buttons & Ok) || !(buttons & (Yes | No | Cancel | Abort)) ? Ok
+                                                                          : ((buttons & No) ? No : Cancel);
     }
 }
 

@@ -16,7 +16,7 @@ class QDialog;
 class Platform {
 public:
     enum class Icon { Error, Warning, Information, Confirmation };
-    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Abort = 0x10 };
     // The pages of the Preferences window that other windows open it on.
     enum class PreferencesPage { General, ExternalApplications };
 

@@ -6,7 +6,14 @@
 
 FieldColumnsModel::FieldColumnsModel(Dataset* dataset, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_dataset(dataset), m_columns(std::move(columns)) {
+    resolveColumns();
     followSource();
+}
+
+void FieldColumnsModel::resolveColumns() {
+    m_sourceColumns.clear();
+    for (const Column& column : m_columns)
+        m_sourceColumns << (m_dataset ? m_dataset->fieldIndex(column.field) : -1);
 }
 
 void FieldColumnsModel::followSource() {
@@ -14,10 +21,15 @@ void FieldColumnsModel::followSource() {
     // Without its dataset the grid shows no rows.
     connect(m_dataset, &QObject::destroyed, this, [this] {
         beginResetModel();
+        m_sourceColumns.fill(-1);
         endResetModel();
     });
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-    connect(source, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    // The statement's fields may have changed: the columns are found again, once.
+    connect(source, &QAbstractItemModel::modelReset, this, [this] {
+        resolveColumns();
+        endResetModel();
+    });
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) { beginInsertRows(QModelIndex(), first, last); });
     connect(source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
@@ -45,7 +57,7 @@ QVariant FieldColumnsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_dataset || index.row() >= rowCount() || index.column() >= m_columns.size())
         return QVariant();
     const Column& column = m_columns[index.column()];
-    const int sourceColumn = m_dataset->fieldIndex(column.field);
+    const int sourceColumn = m_sourceColumns[index.column()];
     if (sourceColumn < 0)
         return QVariant();
     const QModelIndex source = m_dataset->model()->index(index.row(), sourceColumn);

@@ -30,8 +30,11 @@ public:
 
 private:
     void followSource();
+    void resolveColumns();
 
     // A grid may outlive the datasets it shows while its window is torn down.
     QPointer<Dataset> m_dataset;
     QList<Column> m_columns;
+    // The dataset's column of each column, found again at every reset.
+    QList<int> m_sourceColumns;
 };

@@ -206,6 +206,7 @@ void TfrmUnit::FormActivate() {
     m_rentalsChanged = false;
     showGrids(true);
     DbAction::run([&] {
+        m_data.openRentals();
         if (m_positionOnUnit)
             positionOnContractUnit();
         EnableButtons();

@@ -208,8 +208,8 @@ void TestMainWindow::menuHasEveryItemWithAccessKeys() {
     // as the school items of the standard edition, never counts as enabled.)
     const MainCommands& c = *program.main()->commands();
     const QList<QAction*> pending = {
-        c.IncomeExpenses1,  c.BatchEntries1, c.RentDue1,     c.AccountStatus1,    c.IncomeStatement1,
-        c.IncomeStatement2, c.Occupancy1,    c.VacancyData1, c.ContractsForSale1, c.HOA1};
+        c.IncomeExpenses1, c.BatchEntries1,    c.RentDue1, c.AccountStatus1,
+        c.IncomeStatement1, c.IncomeStatement2, c.HOA1};
     const QList<QAction*> needTenant = {c.EditTenant1, c.DeleteTenant1};
     for (QAction* action : c.allActions()) {
         const bool working = !pending.contains(action) && !needTenant.contains(action) && action->isVisible();

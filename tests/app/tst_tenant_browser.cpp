@@ -23,12 +23,14 @@
 #include "support/test_environment.h"
 #include "support/widget_lookup.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -66,6 +68,10 @@ private slots:
     void displayDaysRelabelsAndRefilters();
     void resetAllTenantInfoKeepsTheSelectedTenant();
     void showAllAndSelectRebuildsOnce();
+    void viewSwitchOpensEachPageDatasetOnce();
+    void savedTenantIsReadAgainAlone_data();
+    void savedTenantIsReadAgainAlone();
+    void tenantLeavingTheViewAfterASave();
     void failingRefreshStopsAndResetsTheCursor();
 };
 
@@ -604,6 +610,116 @@ void TestTenantBrowser::showAllAndSelectRebuildsOnce() {
     QCOMPARE(f.gridNames(), (QStringList{"Ames", "Cole"}));
     QCOMPARE(f.browser()->currentTenantId(), cole);
     QCOMPARE(f.currentGridLastName(), QStringLiteral("Cole"));
+}
+
+void TestTenantBrowser::viewSwitchOpensEachPageDatasetOnce() {
+    Fixture f;
+    const qint64 unit = f.portfolio.unit(f.portfolio.building("Oak"), "1A");
+    // The database lists "Zeller" before "de Souza"; the grid, in the user's
+    // language, the other way round.
+    for (const QString& name : {"Zeller", "de Souza"})
+        f.portfolio.contract(f.portfolio.tenant(name), unit, -10, 100);
+    QVERIFY(f.start());
+    TenantDatasets& tenants = *f.main()->tenants();
+    QList<std::shared_ptr<QSignalSpy>> opened;
+    const QList<Dataset*> pageDatasets = {
+        tenants.sqlSelectedTenant, tenants.sqlContract,      tenants.sqlContractLookup,
+        tenants.sqlPayment,        tenants.sqlFee,           tenants.sqlTenantNote,
+        tenants.sqlCurrentAddress, tenants.sqlFutureAddress, tenants.tblContract,
+        tenants.tblPayment,        tenants.tblFee,           tenants.tblTenantNote};
+    for (Dataset* dataset : pageDatasets)
+        opened << std::make_shared<QSignalSpy>(dataset, &Dataset::afterOpen);
+
+    f.pane()->cboTenantList->setCurrentIndex(TenantViews::CurrentContracts);
+    QCOMPARE(f.gridNames(), (QStringList{"de Souza", "Zeller"}));
+    QCOMPARE(f.selectedLastName(), QStringLiteral("de Souza"));
+    for (int i = 0; i < pageDatasets.size(); ++i)
+        QCOMPARE(opened[i]->size(), 1);
+    QCOMPARE(tenants.sqlContract->param(QStringLiteral("TenantID")).toLongLong(),
+             f.browser()->currentTenantId());
+}
+
+void TestTenantBrowser::savedTenantIsReadAgainAlone_data() {
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("moves down") << "Young" << QStringList{"Adams", "Cole", "Dunn", "Young"};
+    QTest::newRow("moves up") << "Aaron" << QStringList{"Aaron", "Adams", "Cole", "Dunn"};
+    QTest::newRow("keeps its place") << "Bell" << QStringList{"Adams", "Bell", "Cole", "Dunn"};
+    QTest::newRow("same as another") << "Cole" << QStringList{"Adams", "Cole", "Cole", "Dunn"};
+}
+
+// "Edit" and "OK" on the selected tenant: only its row of the list is read
+// again, the grid stays sorted and the tenant stays selected.
+void TestTenantBrowser::savedTenantIsReadAgainAlone() {
+    QFETCH(QString, lastName);
+    QFETCH(QStringList, names);
+    Fixture f;
+    for (const QString& name : {"Adams", "Baker", "Cole", "Dunn"})
+        f.portfolio.tenant(name);
+    QVERIFY(f.start());
+    QAbstractItemModelTester tester(f.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    f.chooseGridRow("Baker");
+    const qint64 baker = f.browser()->currentTenantId();
+    QSignalSpy listOpened(f.list(), &Dataset::afterOpen);
+    QSignalSpy refreshed(f.browser(), &TenantBrowser::tenantRefreshed);
+
+    f.env.platform.expectModal([&lastName](QDialog* window) {
+        window->findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(lastName);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        return window->result();
+    });
+    f.main()->commands()->EditTenant1->trigger();
+    QVERIFY(f.env.platform.scriptDone());
+
+    QCOMPARE(
+        Sql::scalar(Portfolio::db(), "SELECT LastName FROM Tenant WHERE TenantID = ?", {baker}).toString(),
+        lastName);
+    QCOMPARE(listOpened.size(), 0);
+    QCOMPARE(refreshed.size(), 1);
+    QCOMPARE(f.gridNames(), names);
+    QCOMPARE(f.browser()->currentTenantId(), baker);
+    QCOMPARE(f.grid()->gridModel()->tenantRow(f.grid()->currentIndex().row()), f.list()->currentRow());
+    QCOMPARE(f.currentGridLastName(), lastName);
+    QCOMPARE(f.main()->windowTitle(), "Marvane - Pat " + lastName);
+    QCOMPARE(f.page()->findChild<QGroupBox*>("grpTenantInformation")->title(), "Information on Pat " + lastName);
+    QCOMPARE(f.env.platform.busyDepth, 0);
+}
+
+// A contract saved so that the tenant no longer belongs to the view: its row
+// leaves the list and the first tenant of the grid is selected.
+void TestTenantBrowser::tenantLeavingTheViewAfterASave() {
+    Fixture f;
+    const qint64 unit = f.portfolio.unit(f.portfolio.building("Oak"), "1A");
+    for (const QString& name : {"Cole", "Baker", "Ames"})
+        f.portfolio.contract(f.portfolio.tenant(name), unit, -10, 100);
+    QVERIFY(f.start());
+    f.pane()->cboTenantList->setCurrentIndex(TenantViews::CurrentContracts);
+    f.chooseGridRow("Baker");
+    const qint64 baker = f.browser()->currentTenantId();
+    QSignalSpy listOpened(f.list(), &Dataset::afterOpen);
+
+    Sql::exec(Portfolio::db(), "UPDATE Contract SET EndDate = ? WHERE TenantID = ?",
+              {f.portfolio.today - 1, baker});
+    f.browser()->refreshTenant(baker);
+    QCOMPARE(listOpened.size(), 0);
+    QCOMPARE(f.gridNames(), (QStringList{"Ames", "Cole"}));
+    QCOMPARE(f.selectedLastName(), QStringLiteral("Ames"));
+    QCOMPARE(f.currentGridLastName(), QStringLiteral("Ames"));
+    QCOMPARE(f.main()->windowTitle(), QStringLiteral("Marvane - Pat Ames"));
+
+    // The last one leaving empties the list: the no-tenant panel shows.
+    for (const QString& name : {"Ames", "Cole"}) {
+        const qint64 tenant = f.browser()->currentTenantId();
+        Sql::exec(Portfolio::db(), "UPDATE Contract SET EndDate = ? WHERE TenantID = ?",
+                  {f.portfolio.today - 1, tenant});
+        f.browser()->refreshTenant(tenant);
+        QVERIFY2(!f.gridNames().contains(name), qPrintable(name));
+    }
+    QVERIFY(f.list()->isEmpty());
+    QCOMPARE(f.visibleTabs(), ProductTabOnly);
+    QCOMPARE(f.main()->windowTitle(), QStringLiteral("Marvane"));
+    QCOMPARE(f.env.platform.busyDepth, 0);
 }
 
 void TestTenantBrowser::failingRefreshStopsAndResetsTheCursor() {

@@ -10,6 +10,7 @@
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
 #include "contracts/edit_contract_dialog.h"
+#include "contracts/occupancy_window.h"
 #include "data/connections.h"
 #include "data/data_module.h"
 #include "data/sql.h"
@@ -23,11 +24,14 @@
 #include "people/secondary_contact_window.h"
 #include "people/tenant_recycle_bin_window.h"
 #include "people/tenant_window.h"
+#include "property/for_sale_window.h"
+#include "property/generate_vacancy_report_dialog.h"
 #include "property/new_property_dialog.h"
 #include "property/new_unit_dialog.h"
 #include "property/notes_window.h"
 #include "property/property_loan_window.h"
 #include "property/unit_window.h"
+#include "property/vacancy_window.h"
 #include "qif/qif_categories_window.h"
 #include "reports/file_exists_dialog.h"
 #include "support/running_program.h"
@@ -315,6 +319,12 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
                                     .toLongLong();
         return std::make_unique<TfrmDeposit>(contract, *p.tenants().tblContract, &p.data(), p.main());
     });
+    add("Occupancy", [](Program& p) { return std::make_unique<TfrmOccupancy>(p.data(), p.main()); });
+    add("Monthly vacancies",
+        [](Program& p) { return std::make_unique<TfrmVacancy>(p.data(), true, p.main()); });
+    add("Vacancy progress",
+        [](Program& p) { return std::make_unique<TfrmGenerateVacancyReport>(p.data(), p.main()); });
+    add("Contracts for sale", [](Program& p) { return std::make_unique<TfrmForSale>(p.main()); });
 }
 
 void TestWindowSizes::dialogFitsTheScreen() {

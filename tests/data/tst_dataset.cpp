@@ -17,6 +17,8 @@ class TestDataset : public QObject {
 private slots:
     void detailFollowsMaster();
     void refreshKeepsCurrentRow();
+    void refreshRowReadsOneRowAlone();
+    void openKeyHoldsTheWrittenRowsOnly();
     void tableCursorWritesAndSignals();
     void calculatedFieldsAndDisplay();
     void transactionRollsBackWhenNotCommitted();
@@ -71,6 +73,101 @@ void TestDataset::refreshKeepsCurrentRow() {
     QCOMPARE(tenants.rowCount(), 4);
     QCOMPARE(tenants.text(QStringLiteral("LastName")), QStringLiteral("Dunn"));
     QVERIFY(!tenants.locate(QStringLiteral("LastName"), QStringLiteral("Nobody")));
+}
+
+void TestDataset::refreshRowReadsOneRowAlone() {
+    TestEnvironment env;
+    const QSqlDatabase db = Connections::main();
+    auto tenant = [&db](const char* name) {
+        return Sql::insert(
+            db, QStringLiteral("Tenant"),
+            {{QStringLiteral("LastName"), QLatin1String(name)}, {QStringLiteral("Deleted"), 0}});
+    };
+    const qint64 avery = tenant("Avery");
+    const qint64 cole = tenant("Cole");
+    tenant("Dunn");
+    Dataset tenants(Connections::MainConnection);
+    tenants.setSql(
+        QStringLiteral("SELECT TenantID, LastName FROM Tenant WHERE Deleted = 0 ORDER BY LastName;"));
+    tenants.setKeyField(QStringLiteral("TenantID"));
+    tenants.open();
+    QAbstractItemModelTester tester(tenants.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy opened(&tenants, &Dataset::afterOpen);
+    QSignalSpy scrolled(&tenants, &Dataset::afterScroll);
+    QSignalSpy changed(tenants.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(tenants.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(tenants.model(), &QAbstractItemModel::rowsRemoved);
+    QVERIFY(tenants.locate(QStringLiteral("TenantID"), cole));
+    QCOMPARE(tenants.currentRow(), 1);
+
+    // Changed in place.
+    Sql::exec(db, QStringLiteral("UPDATE Tenant SET LastName = 'Baker' WHERE TenantID = ?"), {cole});
+    QVERIFY(tenants.refreshRow(cole));
+    QCOMPARE(tenants.currentRow(), 1);
+    QCOMPARE(tenants.text(QStringLiteral("LastName")), QStringLiteral("Baker"));
+    QCOMPARE(tenants.model()->index(1, 1).data().toString(), QStringLiteral("Baker"));
+    QCOMPARE(changed.size(), 1);
+
+    // A row the statement returns now comes last.
+    const qint64 eve = tenant("Eve");
+    QVERIFY(tenants.refreshRow(eve));
+    QCOMPARE(tenants.rowCount(), 4);
+    QCOMPARE(tenants.value(3, QStringLiteral("LastName")).toString(), QStringLiteral("Eve"));
+    QCOMPARE(tenants.rowOf(QStringLiteral("TenantID"), eve), 3);
+    QCOMPARE(inserted.size(), 1);
+
+    // A row the statement no longer returns leaves; the current row stays on its key.
+    Sql::exec(db, QStringLiteral("UPDATE Tenant SET Deleted = 1 WHERE TenantID = ?"), {avery});
+    QVERIFY(tenants.refreshRow(avery));
+    QCOMPARE(tenants.rowCount(), 3);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(tenants.currentRow(), 0);
+    QCOMPARE(tenants.value(QStringLiteral("TenantID")).toLongLong(), cole);
+    QCOMPARE(tenants.rowOf(QStringLiteral("TenantID"), avery), -1);
+    // Keys are found by value, also when given as text.
+    QCOMPARE(tenants.rowOf(QStringLiteral("TenantID"), QString::number(eve)), 2);
+    QCOMPARE(tenants.rowOf(QStringLiteral("TenantID"), QStringLiteral("%1.5").arg(eve)), -1);
+    QCOMPARE(opened.size(), 0);
+    QCOMPARE(scrolled.size(), 1);
+
+    // Rows without whole-number keys are not read alone.
+    Dataset names(Connections::MainConnection);
+    names.setSql(QStringLiteral("SELECT LastName FROM Tenant"));
+    names.setKeyField(QStringLiteral("LastName"));
+    names.open();
+    QVERIFY(!names.refreshRow(QStringLiteral("Baker")));
+    QVERIFY(names.locate(QStringLiteral("LastName"), QStringLiteral("Dunn")));
+}
+
+void TestDataset::openKeyHoldsTheWrittenRowsOnly() {
+    TestEnvironment env;
+    const QSqlDatabase db = Connections::main();
+    Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Avery")}});
+    const qint64 cole =
+        Sql::insert(db, QStringLiteral("Tenant"), {{QStringLiteral("LastName"), QStringLiteral("Cole")}});
+    TableCursor tenants(Connections::MainConnection, QStringLiteral("Tenant"), QStringLiteral("TenantID"));
+    QSignalSpy posted(&tenants, &TableCursor::afterPost);
+
+    tenants.openKey(cole);
+    QCOMPARE(tenants.rowCount(), 1);
+    tenants.edit();
+    tenants.setField(QStringLiteral("LastName"), QStringLiteral("Young"));
+    QCOMPARE(tenants.post(), cole);
+    QCOMPARE(tenants.rowCount(), 1);
+    QCOMPARE(tenants.text(QStringLiteral("LastName")), QStringLiteral("Young"));
+
+    tenants.openKey(QVariant());
+    QVERIFY(tenants.isOpen());
+    QVERIFY(tenants.isEmpty());
+    tenants.append();
+    tenants.setField(QStringLiteral("LastName"), QStringLiteral("Baker"));
+    const qint64 baker = tenants.post();
+    QCOMPARE(tenants.rowCount(), 1);
+    QCOMPARE(tenants.value(QStringLiteral("TenantID")).toLongLong(), baker);
+    QCOMPARE(posted.size(), 2);
+    QCOMPARE(
+        Sql::scalar(db, QStringLiteral("SELECT LastName FROM Tenant WHERE TenantID = ?"), {cole}).toString(),
+        QStringLiteral("Young"));
 }
 
 void TestDataset::tableCursorWritesAndSignals() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -17,6 +18,7 @@ private slots:
     void newDatabasesHoldEveryTableAndField();
     void lookupRowsAreSeeded();
     void secondOpenChangesNothing();
+    void firstVersionGetsTheMonthAndDateIndexes();
     void refusesFilesThatAreNotMarvaneDatabases_data();
     void refusesFilesThatAreNotMarvaneDatabases();
     void readOnlyDatabaseIsRefused();
@@ -111,6 +113,53 @@ void TestSchema::secondOpenChangesNothing() {
     env.closeDatabases();
     for (int i = 0; i < files.size(); ++i)
         QCOMPARE(fileHash(files[i]), before[i]);
+}
+
+// A main database of the first version keeps its rows and gains the indexes
+// of the month and date windows; the statements that pick by month use them.
+void TestSchema::firstVersionGetsTheMonthAndDateIndexes() {
+    TestEnvironment env(false);
+    const QString path = env.path(QStringLiteral("Marvane.sdb"));
+    {
+        QSqlDatabase first = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
+        first.setDatabaseName(path);
+        QVERIFY(first.open());
+        for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, 1))
+            Sql::exec(first, statement);
+        Sql::exec(first, QStringLiteral("PRAGMA user_version = 1"));
+        Sql::exec(first, QStringLiteral("PRAGMA application_id = %1")
+                             .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
+        Sql::insert(first, QStringLiteral("Payment"),
+                    {{QStringLiteral("Year"), 2005}, {QStringLiteral("MonthID"), 6}});
+        first.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("first"));
+
+    {
+        const QSqlDatabase db =
+            Connections::openDatabase(Schema::DatabaseKind::Main, Connections::MainConnection, path);
+        QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA user_version")).toInt(),
+                 Schema::latestVersion(Schema::DatabaseKind::Main));
+        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(), 1);
+        for (const char* index : {"PaymentMonth", "ContractComplexRentDue"})
+            QCOMPARE(Sql::scalar(db,
+                                 QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                                "name = ?"),
+                                 {QLatin1String(index)})
+                         .toInt(),
+                     1);
+        QSqlQuery plan =
+            Sql::exec(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT PaymentID FROM Payment WHERE "
+                                         "(Payment.Year, Payment.MonthID) >= (2005, 5) AND "
+                                         "(Payment.Year, Payment.MonthID) <= (2005, 7)"));
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY2(steps.join(' ').contains(QLatin1String("USING COVERING INDEX PaymentMonth")) ||
+                     steps.join(' ').contains(QLatin1String("USING INDEX PaymentMonth")),
+                 qPrintable(steps.join(' ')));
+    }
+    Connections::closeDatabase(Connections::MainConnection);
 }
 
 void TestSchema::refusesFilesThatAreNotMarvaneDatabases_data() {

@@ -42,7 +42,7 @@ void ScriptedPlatform::clearRecords() {
 
 Platform::Button ScriptedPlatform::ask(Icon icon, const QString& text, int buttons) {
     messages.append({icon, text, buttons});
-    const bool question = (buttons & (Yes | No | Cancel)) != 0;
+    const bool question = (buttons & (Yes | No | Cancel | Abort)) != 0;
     if (!question)
         return Ok;
     if (m_questions.isEmpty() || !text.contains(m_questions.first().textPart)) {
