@@ -84,6 +84,7 @@ QStringList gridTexts(const QTableWidget* grid) {
 
 void doubleClick(QTableWidget* grid, int row) {
     const QRect cell = grid->visualItemRect(grid->item(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
@@ -207,17 +208,20 @@ void TestDepositWindow::rowsOpenWhatTheyStandFor() {
         // Both rows of an entry with a payment and a credit open that entry.
         for (int row : {2, 3}) {
             QString description;
+            Money paid;
             program.env.platform.expectModal([&](QDialog* dialog) {
                 auto* entry = qobject_cast<TfrmEditAccountEntry*>(dialog);
                 description = entry->txtDescription->toPlainText();
-                QCOMPARE(entry->ntmskPaidAmount->moneyValue(), money("30"));
+                paid = entry->ntmskPaidAmount->moneyValue();
                 child<QPushButton>(dialog, "btnCancel")->click();
                 return int(QDialog::Rejected);
             });
             doubleClick(credits, row);
             QCOMPARE(description, QStringLiteral("Repairs refunded"));
+            QCOMPARE(paid, money("30"));
         }
-        Q_UNUSED(both);
+        QCOMPARE(window->settlement().credits().at(2).feeId, both);
+        QCOMPARE(window->settlement().credits().at(3).feeId, both);
 
         // A charge changed in its window shows at once with the new totals.
         program.env.platform.expectModal([&](QDialog* dialog) {
@@ -380,9 +384,10 @@ void TestDepositWindow::refundOverAChangedContractKeepsTheWindowOpen() {
     program.openDeposit([&](TfrmDeposit* window) {
         child<TVornMask>(window, "ntmskReturnAmount")->setMoneyValue(money("500"));
         program.env.platform.messages.clear();
-        // Another copy of the program records a refund meanwhile.
+        // Another copy of the program records a refund meanwhile (its version
+        // well past any this process wrote to a row of that key in earlier cases).
         Sql::exec(Connections::main(),
-                  QStringLiteral("UPDATE Contract SET DepositReturned = 4000000, RowVersion = RowVersion + 1 "
+                  QStringLiteral("UPDATE Contract SET DepositReturned = 4000000, RowVersion = RowVersion + 100 "
                                  "WHERE ContractID = ?"),
                   {lease.contractId});
         press(window, "tlbtnClose");
