@@ -40,6 +40,11 @@ const QList<CommandShape>& commands() {
          {QStringLiteral("contract")},
          {QStringLiteral("replace")},
          DepositRefundOptions + QStringList{QStringLiteral("to")}},
+        {"deposit-refund",
+         {QStringLiteral("contract"), QStringLiteral("return-date"), QStringLiteral("return-amount")},
+         {},
+         {QStringLiteral("check-number"), QStringLiteral("interest-rate")},
+         true},
         {"check", {}, {}},
         {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
         {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
@@ -164,8 +169,9 @@ QString CliArguments::usage() {
         "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
         "program's settings and prints JSON. Money is written as a decimal string with\n"
         "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-        "today. Only pay writes the main database, each time in one transaction; the\n"
-        "other commands never write it (deposit-statement and backup write a file).\n"
+        "today. Only pay writes the main database, each time in one transaction (and so\n"
+        "does deposit-refund); the other commands never write it (deposit-statement and\n"
+        "backup write a file).\n"
         "\n"
         "Commands:\n"
         "  rent --tenant ID --month M --year Y\n"
@@ -210,6 +216,13 @@ QString CliArguments::usage() {
         "      FILE or to the report folder under the Deposit window's caption. An\n"
         "      existing file is replaced only with --replace. Shipped templates missing\n"
         "      from the data root are copied in first. Writes no database.\n"
+        "  deposit-refund --contract ID --return-date YYYY-MM-DD --return-amount X\n"
+        "      [--check-number N] [--interest-rate R]\n"
+        "      WRITES the main database: records the refund of the contract's deposit as\n"
+        "      the Deposit window does when it closes (the return date, the amount paid\n"
+        "      back, the check number and the deposit's yearly interest rate in percent,\n"
+        "      0 for none; the recorded number and rate stay when they are left out), in\n"
+        "      one transaction, and prints the settlement as deposit does.\n"
         "  occupancy --unit ID [--date YYYY-MM-DD]\n"
         "      Beds, occupied beds, vacant beds and the occupancy rate (null without\n"
         "      beds) of the unit and its property today, the unit's occupants on the\n"

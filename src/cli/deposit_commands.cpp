@@ -4,12 +4,14 @@
 #include "rent_commands.h"
 
 #include "accounts/deposit_ledger.h"
+#include "accounts/deposit_refund_posting.h"
 #include "accounts/deposit_refund_statement.h"
 #include "accounts/deposit_settlement.h"
 #include "data/connections.h"
 #include "data/data_root.h"
 #include "data/table_cursor.h"
 #include "platform/platform.h"
+#include "property/property_status.h"
 #include "reports/report_output.h"
 
 #include <QDir>
@@ -74,9 +76,10 @@ std::optional<ScaledDecimal> interestRateOption(const CliArguments& arguments) {
     const QString text = arguments.values.value(QStringLiteral("interest-rate"));
     const std::optional<ScaledDecimal> typed = ScaledDecimal::fromText(text, ScaledDecimal::MaxPlaces);
     const ScaledDecimal percent = typed ? typed->withPlaces(DepositContract::RatePlaces) : ScaledDecimal();
-    const ScaledDecimal hundred(100, 0);
+    // Both at the rate's places: the comparison is of units.
+    const ScaledDecimal hundred = ScaledDecimal(100, 0).withPlaces(DepositContract::RatePlaces);
     if (!typed || typed->isNegative() || percent.withPlaces(ScaledDecimal::MaxPlaces) != *typed ||
-        percent.withPlaces(0) > hundred)
+        percent > hundred)
         throw CliError(QStringLiteral("--interest-rate must be a yearly rate in percent from 0 to 100 with "
                                       "at most two decimals, such as \"1.5\", not \"%1\"")
                            .arg(text));
@@ -131,12 +134,15 @@ QString statementPath(const CliArguments& arguments, const ReportDocument& docum
 } // namespace
 
 bool handles(const QString& command) {
-    return command == QLatin1String("deposit") || command == QLatin1String("deposit-statement");
+    return command == QLatin1String("deposit") || command == QLatin1String("deposit-statement") ||
+           command == QLatin1String("deposit-refund");
 }
 
 JsonValue run(const CliArguments& arguments) {
     if (arguments.command == QLatin1String("deposit"))
         return deposit(arguments);
+    if (arguments.command == QLatin1String("deposit-refund"))
+        return depositRefund(arguments);
     return depositStatement(arguments);
 }
 
@@ -163,6 +169,22 @@ JsonValue deposit(const CliArguments& arguments) {
         .insert(QStringLiteral("depositRefunded"), settlement.depositRefunded().toDecimalString())
         .insert(QStringLiteral("outstanding"), settlement.outstanding().toDecimalString());
     return result;
+}
+
+JsonValue depositRefund(const CliArguments& arguments) {
+    const qint64 contractId =
+        CliOptions::existingKey(arguments, QStringLiteral("contract"), QStringLiteral("Contract"));
+    const std::optional<DepositContract> contract = DepositContract::load(contractId);
+    if (!contract)
+        throw CliError(QStringLiteral("Unknown contract %1.").arg(contractId));
+    if (contract->propertyInactive)
+        throw CliError(InactivePropertyContractMessage());
+    const DepositRefund refund = refundOf(arguments, *contract);
+    TableCursor contracts(Connections::MainConnection, QStringLiteral("Contract"), QStringLiteral("ContractID"));
+    contracts.setFilter(QStringLiteral("ContractID=%1").arg(contractId));
+    DepositRefundPosting::post(contracts, *contract, refund);
+    // The settlement as it stands with the refund just recorded.
+    return deposit(arguments);
 }
 
 JsonValue depositStatement(const CliArguments& arguments) {

@@ -1,6 +1,6 @@
 // marvane-cli: the headless companion of Marvane. It answers rent and account
 // questions from the program's databases and settings as JSON, and records
-// rent payments, for scripts.
+// rent payments and deposit refunds, for scripts.
 
 #include "account_commands.h"
 #include "cli_arguments.h"

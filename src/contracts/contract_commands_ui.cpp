@@ -46,9 +46,7 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
 }
 
 QString ContractCommands::inactivePropertyMessage() {
-    return QStringLiteral(
-        "This contract is on an inactive property.  To take any action with the contract, the "
-        "property must be active.");
+    return InactivePropertyContractMessage();
 }
 
 QString ContractCommands::deleteQuestion() {

@@ -26,6 +26,9 @@ private slots:
     void refusals();
     void statementIsWrittenToAFile();
     void neitherCommandWritesTheDatabase();
+    void refundIsRecordedOnTheContract();
+    void refundRefusals_data();
+    void refundRefusals();
     void helpSaysWhatIsWritten();
 
 private:
@@ -237,12 +240,83 @@ void TestDepositCommands::neitherCommandWritesTheDatabase() {
     m_env->openDatabases();
 }
 
+void TestDepositCommands::refundIsRecordedOnTheContract() {
+    setDeposit(m_lease.contractId, money("500"), QDate(2004, 8, 20));
+    const CliRun result = onClosedDatabase(
+        command(QStringLiteral("deposit-refund"), {"--return-date", "2005-08-20", "--return-amount", "10.25",
+                                                   "--check-number", "1042", "--interest-rate", "1.5"}));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = result.json();
+    QCOMPARE(json.value(QStringLiteral("refundRecorded")).toBool(), true);
+    QCOMPARE(json.value(QStringLiteral("depositRefunded")).toString(), QStringLiteral("10.2500"));
+    QCOMPARE(json.value(QStringLiteral("refundAmount")).toString(), QStringLiteral("-42.5000"));
+    QCOMPARE(json.value(QStringLiteral("outstanding")).toString(), QStringLiteral("-52.7500"));
+    QCOMPARE(SerialDate::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturnedDate"))),
+             QDate(2005, 8, 20));
+    QCOMPARE(Money::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturned"))), money("10.25"));
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(),
+             QStringLiteral("1042"));
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
+    QCOMPARE(SerialDate::fromDb(contractField(m_lease.contractId, QStringLiteral("CheckoutDate"))),
+             QDate(2005, 3, 31));
+
+    // Recorded again without a number or rate, both stay; a rate of 0 removes the interest.
+    const CliRun again = onClosedDatabase(
+        command(QStringLiteral("deposit-refund"), {"--return-date", "2005-08-21", "--return-amount", "0"}));
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(),
+             QStringLiteral("1042"));
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
+    const CliRun noRate = onClosedDatabase(command(
+        QStringLiteral("deposit-refund"),
+        {"--return-date", "2005-08-21", "--return-amount", "0", "--interest-rate", "0", "--check-number", ""}));
+    QCOMPARE(noRate.exitCode, 0);
+    QVERIFY(noRate.json().value(QStringLiteral("interest")).isNull());
+    QVERIFY(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).isNull());
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(), QString());
+}
+
+void TestDepositCommands::refundRefusals_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("inactive");
+    QTest::addColumn<QString>("error");
+    const QStringList refund = {"--return-date", "2005-06-20", "--return-amount", "450"};
+    QTest::newRow("no amount") << QStringList{"--return-date", "2005-06-20"} << false
+                               << "deposit-refund needs --return-amount";
+    QTest::newRow("no date") << QStringList{"--return-amount", "450"} << false
+                             << "deposit-refund needs --return-date";
+    QTest::newRow("negative amount") << QStringList{"--return-date", "2005-06-20", "--return-amount", "-1"}
+                                     << false << "--return-amount must be";
+    QTest::newRow("rate in words") << refund + QStringList{"--interest-rate", "x"} << false
+                                   << "--interest-rate must be";
+    QTest::newRow("inactive property") << refund << true << "This contract is on an inactive property.";
+}
+
+void TestDepositCommands::refundRefusals() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, inactive);
+    QFETCH(QString, error);
+    if (inactive)
+        Sql::update(Connections::main(), QStringLiteral("Building"), QStringLiteral("BuildingID"),
+                    m_lease.property.buildingId, {{QStringLiteral("Unactive"), 1}});
+    const qint64 version = contractField(m_lease.contractId, QStringLiteral("RowVersion")).toLongLong();
+    const CliRun result = onClosedDatabase(command(QStringLiteral("deposit-refund"), options));
+    QVERIFY(result.exitCode != 0);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("RowVersion")).toLongLong(), version);
+    QVERIFY(contractField(m_lease.contractId, QStringLiteral("DepositReturnedDate")).isNull());
+}
+
 void TestDepositCommands::helpSaysWhatIsWritten() {
     const CliRun result = CliRun::run({QStringLiteral("--help")});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.contains(QStringLiteral("deposit --contract ID")));
     QVERIFY(result.out.contains(QStringLiteral("WRITES a file: the deposit refund statement")));
     QVERIFY(result.out.contains(QStringLiteral("Writes no database.")));
+    QVERIFY(result.out.contains(QStringLiteral("deposit-refund --contract ID")));
+    QVERIFY(result.out.contains(QStringLiteral("WRITES the main database: records the refund")));
 }
 
 MARVANE_TEST_MAIN(TestDepositCommands)
