@@ -92,7 +92,7 @@ int AccountEntries::countLinkedTo(qint64 paymentId, const QSqlDatabase& db) {
 }
 
 std::vector<AccountEntry> AccountEntries::creditsOfContract(qint64 contractId, bool hideNetZero,
-                                                           const QSqlDatabase& db) {
+                                                            const QSqlDatabase& db) {
     return select(db,
                   QStringLiteral("(ContractID=?) AND ((PaidAmount > 0) OR (CreditAmount > 0))") +
                       (hideNetZero ? NetZeroSuffix : QString()),
@@ -100,7 +100,7 @@ std::vector<AccountEntry> AccountEntries::creditsOfContract(qint64 contractId, b
 }
 
 std::vector<AccountEntry> AccountEntries::chargesOfContract(qint64 contractId, bool hideNetZero,
-                                                           const QSqlDatabase& db) {
+                                                            const QSqlDatabase& db) {
     return select(db,
                   QStringLiteral("(ContractID=?) AND (DeferredAmount > 0)") +
                       (hideNetZero ? NetZeroSuffix : QString()),

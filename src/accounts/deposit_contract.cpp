@@ -24,18 +24,19 @@ QString DepositContract::windowCaption() const {
 std::optional<DepositContract> DepositContract::load(qint64 contractId, const QSqlDatabase& db) {
     QSqlQuery query = Sql::exec(
         db,
-        Sql::lines(
-            {QStringLiteral("SELECT Contract.ContractID, Contract.TenantID, Contract.BuildingID, "
-                            "Building.Name AS BuildingName, Building.Unactive, Unit.Name AS UnitName, "
-                            "Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, Contract.BeginDate, "
-                            "Contract.EndDate, Contract.DepositPaid, Contract.DepositPaidDate, "
-                            "Contract.DepositReturned, Contract.DepositReturnedDate, "
-                            "Contract.DepositReturnedCheckNumber, Contract.ReturnedRent, Contract.CheckoutDate, "
-                            "Contract.DepositInterestRate"),
-             QStringLiteral("FROM ((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
-                            "LEFT JOIN Unit ON Contract.UnitID = Unit.UnitID) "
-                            "LEFT JOIN Tenant ON Contract.TenantID = Tenant.TenantID"),
-             QStringLiteral("WHERE Contract.ContractID = ?;")}),
+        Sql::lines({QStringLiteral(
+                        "SELECT Contract.ContractID, Contract.TenantID, Contract.BuildingID, "
+                        "Building.Name AS BuildingName, Building.Unactive, Unit.Name AS UnitName, "
+                        "Tenant.FirstName, Tenant.MiddleName, Tenant.LastName, Contract.BeginDate, "
+                        "Contract.EndDate, Contract.DepositPaid, Contract.DepositPaidDate, "
+                        "Contract.DepositReturned, Contract.DepositReturnedDate, "
+                        "Contract.DepositReturnedCheckNumber, Contract.ReturnedRent, Contract.CheckoutDate, "
+                        "Contract.DepositInterestRate"),
+                    QStringLiteral(
+                        "FROM ((Contract LEFT JOIN Building ON Contract.BuildingID = Building.BuildingID) "
+                        "LEFT JOIN Unit ON Contract.UnitID = Unit.UnitID) "
+                        "LEFT JOIN Tenant ON Contract.TenantID = Tenant.TenantID"),
+                    QStringLiteral("WHERE Contract.ContractID = ?;")}),
         {contractId});
     if (!query.next())
         return std::nullopt;

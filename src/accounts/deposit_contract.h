@@ -44,7 +44,8 @@ struct DepositContract {
     QString windowCaption() const;
 
     // The contract's row; nullopt when there is no such contract.
-    static std::optional<DepositContract> load(qint64 contractId, const QSqlDatabase& db = Connections::main());
+    static std::optional<DepositContract> load(qint64 contractId,
+                                               const QSqlDatabase& db = Connections::main());
 
     // The stored DepositInterestRate (a fraction: 0.015 is 1.5 %) as a rate in
     // percent; none for an empty field or a rate that is not above 0.

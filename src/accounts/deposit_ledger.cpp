@@ -40,7 +40,8 @@ QList<RentDueItem> refilledRentRows(const DepositContract& contract, TableCursor
 
 } // namespace
 
-std::optional<DepositLedger> DepositLedger::read(qint64 contractId, RentRows rentRows, TableCursor* cacheCursor) {
+std::optional<DepositLedger> DepositLedger::read(qint64 contractId, RentRows rentRows,
+                                                 TableCursor* cacheCursor) {
     std::optional<DepositContract> contract = DepositContract::load(contractId);
     if (!contract)
         return std::nullopt;
@@ -55,13 +56,14 @@ std::optional<DepositLedger> DepositLedger::read(qint64 contractId, RentRows ren
 }
 
 QList<RentDueItem> DepositLedger::cachedRentRows(qint64 contractId) {
-    QSqlQuery query = Sql::exec(
-        Connections::cache(),
-        Sql::lines({QStringLiteral("SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, Year, "
-                                   "Rent, Paid, Due, LateFee"),
-                    QStringLiteral("FROM RentDueCache"), QStringLiteral("WHERE (ContractID=?)"),
-                    QStringLiteral("ORDER BY Year, Month;")}),
-        {contractId});
+    QSqlQuery query =
+        Sql::exec(Connections::cache(),
+                  Sql::lines({QStringLiteral(
+                                  "SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, Year, "
+                                  "Rent, Paid, Due, LateFee"),
+                              QStringLiteral("FROM RentDueCache"), QStringLiteral("WHERE (ContractID=?)"),
+                              QStringLiteral("ORDER BY Year, Month;")}),
+                  {contractId});
     QList<RentDueItem> rows;
     while (query.next()) {
         RentDueItem item;

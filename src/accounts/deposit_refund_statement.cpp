@@ -48,7 +48,8 @@ void DepositRefundStatement::emitOpener(TVornReport& report) const {
                ReportValues::personName(m_contract.tenantFirstName, m_contract.tenantMiddleName,
                                         m_contract.tenantLastName));
     ReportValues::addTenantAddressBlock(report, m_tenantAddress);
-    report.Add(QStringLiteral("[$RentalUnit$]"), m_contract.buildingName + QStringLiteral(": ") + m_contract.unitName);
+    report.Add(QStringLiteral("[$RentalUnit$]"),
+               m_contract.buildingName + QStringLiteral(": ") + m_contract.unitName);
     report.Add(QStringLiteral("[$ContractDateRange$]"), ReportValues::shortDate(m_contract.beginDate) +
                                                             QStringLiteral(" - ") +
                                                             ReportValues::shortDate(m_contract.endDate));

@@ -30,9 +30,9 @@ QStringList lines(const DepositContract& contract, const DepositSettlement& sett
                   const QString& titlePhrase, const QString& delimiter) {
     const QString rule = QStringLiteral("_________");
     const DepositRefund& refund = settlement.refund();
-    const QString refunded = refund.checkNumber.isEmpty()
-                                 ? QStringLiteral("Deposit Refunded")
-                                 : QStringLiteral("Deposit Refunded (chk #") + refund.checkNumber + QLatin1Char(')');
+    const QString refunded = refund.checkNumber.isEmpty() ? QStringLiteral("Deposit Refunded")
+                                                          : QStringLiteral("Deposit Refunded (chk #") +
+                                                                refund.checkNumber + QLatin1Char(')');
     QStringList out;
     out << titlePhrase;
     out << contract.windowCaption() + QStringLiteral(" (as of ") + ReportValues::shortDate(today) +

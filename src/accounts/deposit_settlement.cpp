@@ -49,20 +49,23 @@ QString DepositSettlement::lateFeeText(const RentDueItem& month) {
 
 void DepositSettlement::addCredits(const DepositLedger& ledger) {
     const DepositContract& contract = ledger.contract;
-    m_credits.append({Row::Kind::Deposit, contract.depositPaidDate, QStringLiteral("Deposit"),
-                      contract.depositPaid});
+    m_credits.append(
+        {Row::Kind::Deposit, contract.depositPaidDate, QStringLiteral("Deposit"), contract.depositPaid});
     if (m_refund.interestRate && m_refund.interestRate->units() > 0) {
         // A deposit without a received date earns from the contract's begin
         // date, the date the contract editor shows for it.
-        const QDate received = contract.depositPaidDate.isValid() ? contract.depositPaidDate : contract.beginDate;
+        const QDate received =
+            contract.depositPaidDate.isValid() ? contract.depositPaidDate : contract.beginDate;
         m_interest = DepositInterest::compute(contract.depositPaid, *m_refund.interestRate, received,
                                               m_refund.returnDate);
-        m_credits.append({Row::Kind::Interest, m_refund.returnDate, m_interest->description(), m_interest->amount});
+        m_credits.append(
+            {Row::Kind::Interest, m_refund.returnDate, m_interest->description(), m_interest->amount});
     }
     // Rent to be given back counts among the credits; it is listed so that
     // the rows add up to the total.
     if (!contract.returnedRent.isZero())
-        m_credits.append({Row::Kind::ReturnedRent, QDate(), QStringLiteral("Returned rent"), contract.returnedRent});
+        m_credits.append(
+            {Row::Kind::ReturnedRent, QDate(), QStringLiteral("Returned rent"), contract.returnedRent});
     for (const AccountEntry& entry : ledger.creditEntries) {
         if (entry.paid > Money())
             m_credits.append(entryRow(entry, entry.paid));

@@ -97,7 +97,8 @@ QWidget* TfrmDeposit::buildToolBar() {
 QTableWidget* TfrmDeposit::addGrid(const QString& objectName, QWidget* parent) {
     auto* grid = new QTableWidget(0, 3, parent);
     grid->setObjectName(objectName);
-    grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Amount")});
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Amount")});
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,9 +107,11 @@ QTableWidget* TfrmDeposit::addGrid(const QString& objectName, QWidget* parent) {
     grid->setMinimumHeight(4 * RowHeight);
     // Dates and amounts keep their whole text where the font is wider than the design's.
     const QFontMetrics metrics = grid->fontMetrics();
-    grid->setColumnWidth(0, qMax(DateColumnWidth, metrics.horizontalAdvance(QStringLiteral("12/31/2099")) + 12));
+    grid->setColumnWidth(0,
+                         qMax(DateColumnWidth, metrics.horizontalAdvance(QStringLiteral("12/31/2099")) + 12));
     grid->setColumnWidth(1, DescriptionColumnWidth);
-    grid->setColumnWidth(2, qMax(AmountColumnWidth, metrics.horizontalAdvance(QStringLiteral("($99,999.99)")) + 12));
+    grid->setColumnWidth(
+        2, qMax(AmountColumnWidth, metrics.horizontalAdvance(QStringLiteral("($99,999.99)")) + 12));
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return grid;
 }
@@ -134,7 +137,8 @@ QWidget* TfrmDeposit::buildLists() {
         splitter->addWidget(group);
     };
     addGroup(QStringLiteral("Credits"), QStringLiteral("grpCredits"), QStringLiteral("grdCredits"),
-             QStringLiteral("Total Credits"), QStringLiteral("lblTotalCredits"), grdCredits, m_lblTotalCredits);
+             QStringLiteral("Total Credits"), QStringLiteral("lblTotalCredits"), grdCredits,
+             m_lblTotalCredits);
     addGroup(QStringLiteral("Debits"), QStringLiteral("grpDebits"), QStringLiteral("grdDebits"),
              QStringLiteral("Total Debits"), QStringLiteral("lblTotalDebits"), grdDebits, m_lblTotalDebits);
     connect(grdCredits, &QTableWidget::cellDoubleClicked, this, &TfrmDeposit::grdCreditsDblClick);
@@ -174,7 +178,8 @@ QWidget* TfrmDeposit::buildRefund() {
     addPair(2, 0, QStringLiteral("Deposit Refunded"), m_txtDepositRefunded);
     addPair(2, 3, QStringLiteral("Outstanding"), m_txtOutstanding);
     addPair(3, 0, QStringLiteral("Interest Rate"), m_ntmskInterestRate);
-    grid->addWidget(new QLabel(QStringLiteral("a year on the deposit (empty: no interest)"), group), 3, 2, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("a year on the deposit (empty: no interest)"), group), 3, 2, 1,
+                    3);
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(5, 1);
 

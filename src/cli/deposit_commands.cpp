@@ -118,7 +118,8 @@ Settled settle(const CliArguments& arguments) {
 }
 
 ReportValues::ManagerBlock manager() {
-    TableCursor managers(Connections::MainConnection, QStringLiteral("Landlord"), QStringLiteral("LandlordID"));
+    TableCursor managers(Connections::MainConnection, QStringLiteral("Landlord"),
+                         QStringLiteral("LandlordID"));
     managers.setFilter(QStringLiteral("TypeCode=1 OR TypeCode=3"));
     managers.open();
     return ReportValues::managerBlock(managers);
@@ -154,7 +155,8 @@ JsonValue deposit(const CliArguments& arguments) {
     JsonValue result = JsonValue::object();
     result.insert(QStringLiteral("contractId"), contract.contractId)
         .insert(QStringLiteral("tenantId"), contract.tenantId)
-        .insert(QStringLiteral("tenantName"), contract.tenantFirstName + QLatin1Char(' ') + contract.tenantLastName)
+        .insert(QStringLiteral("tenantName"),
+                contract.tenantFirstName + QLatin1Char(' ') + contract.tenantLastName)
         .insert(QStringLiteral("depositPaid"), contract.depositPaid.toDecimalString())
         .insert(QStringLiteral("depositPaidDate"), CliOptions::isoDate(contract.depositPaidDate))
         .insert(QStringLiteral("returnDate"), CliOptions::isoDate(refund.returnDate))
@@ -180,7 +182,8 @@ JsonValue depositRefund(const CliArguments& arguments) {
     if (contract->propertyInactive)
         throw CliError(InactivePropertyContractMessage());
     const DepositRefund refund = refundOf(arguments, *contract);
-    TableCursor contracts(Connections::MainConnection, QStringLiteral("Contract"), QStringLiteral("ContractID"));
+    TableCursor contracts(Connections::MainConnection, QStringLiteral("Contract"),
+                          QStringLiteral("ContractID"));
     contracts.setFilter(QStringLiteral("ContractID=%1").arg(contractId));
     DepositRefundPosting::post(contracts, *contract, refund);
     // The settlement as it stands with the refund just recorded.
@@ -200,7 +203,8 @@ JsonValue depositStatement(const CliArguments& arguments) {
     const ReportDocument document = statement.document();
     const QString path = statementPath(arguments, document);
     if (QFileInfo::exists(path) && !arguments.flags.contains(QStringLiteral("replace")))
-        throw CliError(QStringLiteral("the file \"%1\" already exists (add --replace to write it anew)").arg(path));
+        throw CliError(
+            QStringLiteral("the file \"%1\" already exists (add --replace to write it anew)").arg(path));
     const ReportOutput::WriteResult written = ReportOutput::writeFile(document, path);
     if (written.status != ReportOutput::WriteResult::Status::Written)
         throw CliError(written.message.simplified());

@@ -311,7 +311,8 @@ void ContractCommands::OpenDeposit() {
     const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
     bool booksChanged = false;
     DbAction::run([&] {
-        TfrmDeposit window(contractId, *m_context.tenants().tblContract, m_context.data(), m_context.window());
+        TfrmDeposit window(contractId, *m_context.tenants().tblContract, m_context.data(),
+                           m_context.window());
         window.setContractEditor([this] { EditContract(); });
         platform().showModal(&window);
         booksChanged = window.booksChanged();

@@ -50,14 +50,15 @@ inline Lease addLease(const QString& deposit = QStringLiteral("500"),
 inline void pay(const Lease& lease, const QStringList& payments, qint64 contractId = 0) {
     for (const QString& payment : payments) {
         const QDate month = QDate::fromString(payment.left(7) + QStringLiteral("-01"), Qt::ISODate);
-        RentFixture::addPayment(lease.tenantId, contractId == 0 ? lease.contractId : contractId, month.month(),
-                                month.year(), RentFixture::money(payment.mid(8, payment.size() - 9)),
-                                payment.endsWith(QLatin1Char('p')));
+        RentFixture::addPayment(
+            lease.tenantId, contractId == 0 ? lease.contractId : contractId, month.month(), month.year(),
+            RentFixture::money(payment.mid(8, payment.size() - 9)), payment.endsWith(QLatin1Char('p')));
     }
 }
 
 inline void payAll(const Lease& lease) {
-    pay(lease, {QStringLiteral("2005-01:450f"), QStringLiteral("2005-02:450f"), QStringLiteral("2005-03:450f")});
+    pay(lease,
+        {QStringLiteral("2005-01:450f"), QStringLiteral("2005-02:450f"), QStringLiteral("2005-03:450f")});
 }
 
 // "2005-04-01|75|0|0|Cleaning": date, charge, credit, paid and description.
@@ -75,7 +76,8 @@ inline qint64 addEntry(const Lease& lease, const QString& spec, qint64 contractI
 }
 
 inline QVariant contractField(qint64 contractId, const QString& field) {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT %1 FROM Contract WHERE ContractID = ?").arg(field),
+    return Sql::scalar(Connections::main(),
+                       QStringLiteral("SELECT %1 FROM Contract WHERE ContractID = ?").arg(field),
                        {contractId});
 }
 

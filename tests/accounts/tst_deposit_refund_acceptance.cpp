@@ -96,23 +96,33 @@ void TestDepositRefundAcceptance::statementsOpenWithTheirPhrases() {
     QCOMPARE(texts.size(), 2);
     for (const QString& text : texts) {
         QVERIFY2(!text.contains(QStringLiteral("[$")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("\\u")) && !text.contains(QStringLiteral("rtf1")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("\\u")) && !text.contains(QStringLiteral("rtf1")),
+                 qPrintable(text));
     }
 
-    verifyInOrder(texts.at(0),
-                  {QStringLiteral("Mia Manager"), QStringLiteral("Birch Hall"), QStringLiteral("August 20, 2005"),
-                   QStringLiteral("Ann Archer"), QStringLiteral("Deposit Refund Statement"),
-                   QStringLiteral("Birch Hall: 1A"), QStringLiteral("1/1/2005 - 3/31/2005"),
-                   QStringLiteral("Credits"), QStringLiteral("8/20/2004\nDeposit\n$500.00"),
-                   QStringLiteral("8/20/2005\nInterest at 1.50% a year, 8/20/2004 - 8/20/2005\n$7.50"),
-                   QStringLiteral("Total Credits\n$507.50"),
-                   QStringLiteral("Your deposit of $500.00 earned simple interest at 1.50% a year from 8/20/2004 "
-                                  "to 8/20/2005 (365 days): $7.50"),
-                   QStringLiteral("Debits"), QStringLiteral("Total Debits\n$0.00"), QStringLiteral("Refund"),
-                   QStringLiteral("Refund amount (total credits less total debits)\n$507.50"),
-                   QStringLiteral("Deposit refunded on 8/20/2005 (Chk # 1042)\n$507.50"),
-                   QStringLiteral("Outstanding\n$0.00"), QStringLiteral("Sincerely,"),
-                   QStringLiteral("(515) 555-0100")});
+    verifyInOrder(
+        texts.at(0),
+        {QStringLiteral("Mia Manager"),
+         QStringLiteral("Birch Hall"),
+         QStringLiteral("August 20, 2005"),
+         QStringLiteral("Ann Archer"),
+         QStringLiteral("Deposit Refund Statement"),
+         QStringLiteral("Birch Hall: 1A"),
+         QStringLiteral("1/1/2005 - 3/31/2005"),
+         QStringLiteral("Credits"),
+         QStringLiteral("8/20/2004\nDeposit\n$500.00"),
+         QStringLiteral("8/20/2005\nInterest at 1.50% a year, 8/20/2004 - 8/20/2005\n$7.50"),
+         QStringLiteral("Total Credits\n$507.50"),
+         QStringLiteral("Your deposit of $500.00 earned simple interest at 1.50% a year from 8/20/2004 "
+                        "to 8/20/2005 (365 days): $7.50"),
+         QStringLiteral("Debits"),
+         QStringLiteral("Total Debits\n$0.00"),
+         QStringLiteral("Refund"),
+         QStringLiteral("Refund amount (total credits less total debits)\n$507.50"),
+         QStringLiteral("Deposit refunded on 8/20/2005 (Chk # 1042)\n$507.50"),
+         QStringLiteral("Outstanding\n$0.00"),
+         QStringLiteral("Sincerely,"),
+         QStringLiteral("(515) 555-0100")});
     QVERIFY(!texts.at(0).contains(QStringLiteral("Please pay")));
 
     verifyInOrder(texts.at(1),

@@ -38,19 +38,29 @@ private:
 namespace {
 
 const QStringList AllKeys = {
-    "ManagerName",   "Property",       "ContractID",     "TodaysDate",      "TenantName",    "TenantAddress",
-    "TenantCityStateZip", "RentalUnit", "ContractDateRange", "CreditDate", "CreditDescription", "CreditAmount",
-    "CreditTotal",   "DebitDate",      "DebitDescription", "DebitAmount",  "DebitTotal",    "RefundAmount",
-    "ReturnDate",    "ChkNum",         "AmountPaid",     "Outstanding",     "PaymentDue",    "ManagerPhoneNumber",
-    "ManagerAddress", "ManagerCityStateZip", "DepositAmount", "InterestRate", "InterestFrom", "InterestTo",
-    "InterestDays",  "InterestAmount"};
+    "ManagerName",         "Property",           "ContractID",   "TodaysDate",         "TenantName",
+    "TenantAddress",       "TenantCityStateZip", "RentalUnit",   "ContractDateRange",  "CreditDate",
+    "CreditDescription",   "CreditAmount",       "CreditTotal",  "DebitDate",          "DebitDescription",
+    "DebitAmount",         "DebitTotal",         "RefundAmount", "ReturnDate",         "ChkNum",
+    "AmountPaid",          "Outstanding",        "PaymentDue",   "ManagerPhoneNumber", "ManagerAddress",
+    "ManagerCityStateZip", "DepositAmount",      "InterestRate", "InterestFrom",       "InterestTo",
+    "InterestDays",        "InterestAmount"};
 
-const QStringList Snippets = {"Header",           "DepositRefundOpener",  "DepositCredits",
-                              "DepositCreditsTable", "DepositCreditsTotal", "DepositInterest",
-                              "DepositDebits",    "DepositDebitsTable",   "DepositDebitsTotal",
-                              "DepositRefundAmount", "DepositRefundPaymentDue", "DepositRefundCloser"};
+const QStringList Snippets = {"Header",
+                              "DepositRefundOpener",
+                              "DepositCredits",
+                              "DepositCreditsTable",
+                              "DepositCreditsTotal",
+                              "DepositInterest",
+                              "DepositDebits",
+                              "DepositDebitsTable",
+                              "DepositDebitsTotal",
+                              "DepositRefundAmount",
+                              "DepositRefundPaymentDue",
+                              "DepositRefundCloser"};
 
-const ReportValues::AddressBlock TenantAddress = {QStringLiteral("12 Elm St"), QStringLiteral("Ames, IA 50010")};
+const ReportValues::AddressBlock TenantAddress = {QStringLiteral("12 Elm St"),
+                                                  QStringLiteral("Ames, IA 50010")};
 const ReportValues::ManagerBlock Manager = {QStringLiteral("Mia Manager"), QStringLiteral("555-0100"),
                                             QStringLiteral("1 Main St"), QStringLiteral("Ames, IA 50010")};
 
@@ -117,7 +127,8 @@ void TestDepositRefundStatement::snippetsInOrderWithTheirValues() {
         "Header: ManagerName=Mia Manager | Property=Birch Hall",
         "DepositRefundOpener: ContractID=42 | TodaysDate=June 15, 2005 | "
         "TenantName=Jos\\u233? \\{Jr\\} \\u209?\\u250?\\u241?ez | TenantAddress=12 Elm St | "
-        "TenantCityStateZip=Ames, IA 50010 | RentalUnit=Birch Hall: 1A | ContractDateRange=1/1/2005 - 3/31/2005",
+        "TenantCityStateZip=Ames, IA 50010 | RentalUnit=Birch Hall: 1A | ContractDateRange=1/1/2005 - "
+        "3/31/2005",
         "DepositCredits: ",
         "DepositCreditsTable: CreditDate=12/15/2004 | CreditDescription=Deposit | CreditAmount=$500.00",
         "DepositCreditsTable: CreditDate=2/10/2005 | CreditDescription=Account payment | CreditAmount=$20.00",
@@ -126,12 +137,16 @@ void TestDepositRefundStatement::snippetsInOrderWithTheirValues() {
         "DepositDebitsTable: DebitDate=4/1/2005 | DebitDescription=Cleaning | DebitAmount=$75.00",
         "DepositDebitsTable: DebitDate=3/1/2005 | DebitDescription=Unpaid rent for March 2005 | "
         "DebitAmount=$450.00",
-        "DepositDebitsTable: DebitDate=3/1/2005 | DebitDescription=Late fee for March 2005 | DebitAmount=$45.00",
+        "DepositDebitsTable: DebitDate=3/1/2005 | DebitDescription=Late fee for March 2005 | "
+        "DebitAmount=$45.00",
         "DepositDebitsTotal: DebitTotal=$570.00",
-        "DepositRefundAmount: RefundAmount=" + owed + " | ReturnDate=6/15/2005 | ChkNum= | AmountPaid=$0.00 | "
-        "Outstanding=" + owed,
+        "DepositRefundAmount: RefundAmount=" + owed +
+            " | ReturnDate=6/15/2005 | ChkNum= | AmountPaid=$0.00 | "
+            "Outstanding=" +
+            owed,
         "DepositRefundPaymentDue: PaymentDue=$50.00",
-        "DepositRefundCloser: ManagerName=Mia Manager | ManagerPhoneNumber=555-0100 | ManagerAddress=1 Main St | "
+        "DepositRefundCloser: ManagerName=Mia Manager | ManagerPhoneNumber=555-0100 | ManagerAddress=1 Main "
+        "St | "
         "ManagerCityStateZip=Ames, IA 50010"};
     QCOMPARE(lines, expected);
 }
@@ -150,10 +165,12 @@ void TestDepositRefundStatement::interestAndNoPaymentDue() {
     const qsizetype total = lines.indexOf(QStringLiteral("DepositCreditsTotal: CreditTotal=$527.50"));
     QVERIFY(total > 0);
     QCOMPARE(lines.value(total + 1),
-             QStringLiteral("DepositInterest: DepositAmount=$500.00 | InterestRate=1.50% | InterestFrom=8/20/2004 | "
-                            "InterestTo=8/20/2005 | InterestDays=365 | InterestAmount=$7.50"));
-    QVERIFY(lines.contains(QStringLiteral("DepositRefundAmount: RefundAmount=$527.50 | ReturnDate=8/20/2005 | "
-                                          "ChkNum=(Chk # 1042) | AmountPaid=$527.50 | Outstanding=$0.00")));
+             QStringLiteral(
+                 "DepositInterest: DepositAmount=$500.00 | InterestRate=1.50% | InterestFrom=8/20/2004 | "
+                 "InterestTo=8/20/2005 | InterestDays=365 | InterestAmount=$7.50"));
+    QVERIFY(
+        lines.contains(QStringLiteral("DepositRefundAmount: RefundAmount=$527.50 | ReturnDate=8/20/2005 | "
+                                      "ChkNum=(Chk # 1042) | AmountPaid=$527.50 | Outstanding=$0.00")));
     QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("DepositRefundPaymentDue")));
 }
 
@@ -162,16 +179,19 @@ void TestDepositRefundStatement::noDebitsGiveOneBlankRow() {
     ledger.chargeEntries.clear();
     ledger.rentRows.clear();
     const QStringList lines = build(ledger, refundOn(QDate(2005, 6, 15), QStringLiteral("520"), QString()));
-    QCOMPARE(lines.count(QStringLiteral("DepositDebitsTable: DebitDate= | DebitDescription= | DebitAmount=")), 1);
+    QCOMPARE(lines.count(QStringLiteral("DepositDebitsTable: DebitDate= | DebitDescription= | DebitAmount=")),
+             1);
     QVERIFY(lines.contains(QStringLiteral("DepositDebitsTotal: DebitTotal=$0.00")));
-    QCOMPARE(DepositRefundStatement::documentName(ledger.contract), QStringLiteral("Deposit Report for José Ñúñez"));
+    QCOMPARE(DepositRefundStatement::documentName(ledger.contract),
+             QStringLiteral("Deposit Report for José Ñúñez"));
 }
 
 void TestDepositRefundStatement::missingSnippetStopsTheBuild() {
     QFile::remove(m_templates + QStringLiteral("DepositDebitsTotal.stf"));
     const DepositLedger ledger = workedExampleLedger();
     const DepositRefundStatement statement(
-        ledger.contract, DepositSettlement(ledger, refundOn(QDate(2005, 6, 15), QStringLiteral("0"), QString())),
+        ledger.contract,
+        DepositSettlement(ledger, refundOn(QDate(2005, 6, 15), QStringLiteral("0"), QString())),
         TenantAddress, Manager);
     QVERIFY_THROWS_EXCEPTION(ReportError, ReportOutput::buildToBytes(statement.document()));
 }

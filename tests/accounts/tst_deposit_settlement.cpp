@@ -1,8 +1,8 @@
+#include "../contracts/contract_fixture.h"
 #include "accounts/deposit_interest.h"
 #include "accounts/deposit_ledger.h"
 #include "accounts/deposit_refund_posting.h"
 #include "accounts/deposit_settlement.h"
-#include "../contracts/contract_fixture.h"
 #include "data/data_module.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
@@ -61,13 +61,15 @@ QStringList TestDepositSettlement::texts(const QList<DepositSettlement::Row>& ro
 }
 
 DepositSettlement TestDepositSettlement::settle(qint64 contractId, const DepositRefund& refund) {
-    const std::optional<DepositLedger> ledger = DepositLedger::read(contractId, DepositLedger::RentRows::Computed);
+    const std::optional<DepositLedger> ledger =
+        DepositLedger::read(contractId, DepositLedger::RentRows::Computed);
     if (!ledger)
         qFatal("no contract %lld", contractId);
     return DepositSettlement(*ledger, refund);
 }
 
-DepositRefund TestDepositSettlement::refundOn(const QDate& date, const QString& amount, const QString& checkNumber) {
+DepositRefund TestDepositSettlement::refundOn(const QDate& date, const QString& amount,
+                                              const QString& checkNumber) {
     DepositRefund refund;
     refund.returnDate = date;
     refund.amount = money(amount);
@@ -93,26 +95,32 @@ void TestDepositSettlement::edgeCases_data() {
         << QStringList{"12/15/2004|Deposit|$500.00", "2/10/2005|Account payment|$20.00"}
         << QStringList{"4/1/2005|Cleaning|$75.00", "3/1/2005|Unpaid rent for March 2005|$450.00",
                        "3/1/2005|Late fee for March 2005|$45.00"}
-        << "-50.0000" << "-50.0000";
+        << "-50.0000"
+        << "-50.0000";
     QTest::newRow("no deposit") << "0" << QStringList{} << paidUp << "0" << false
-                                << QStringList{"|Deposit|$0.00"} << QStringList{"||"} << "0.0000" << "0.0000";
+                                << QStringList{"|Deposit|$0.00"} << QStringList{"||"} << "0.0000"
+                                << "0.0000";
     QTest::newRow("deposit fully withheld")
         << "500" << QStringList{"2005-04-02|500|0|0|Damage to the kitchen"} << paidUp << "0" << false
         << QStringList{"12/15/2004|Deposit|$500.00"} << QStringList{"4/2/2005|Damage to the kitchen|$500.00"}
-        << "0.0000" << "0.0000";
+        << "0.0000"
+        << "0.0000";
     QTest::newRow("refund without a check number")
         << "500" << QStringList{} << paidUp << "500" << false << QStringList{"12/15/2004|Deposit|$500.00"}
-        << QStringList{"||"} << "500.0000" << "0.0000";
+        << QStringList{"||"} << "500.0000"
+        << "0.0000";
     QTest::newRow("debits exceeding the deposit")
         << "300" << QStringList{"2005-04-01|60|0|0|Lost keys"} << QStringList{"2005-01:450f", "2005-02:450f"}
         << "0" << false << QStringList{"12/15/2004|Deposit|$300.00"}
         << QStringList{"4/1/2005|Lost keys|$60.00", "3/1/2005|Unpaid rent for March 2005|$450.00",
                        "3/1/2005|Late fee for March 2005|$45.00"}
-        << "-255.0000" << "-255.0000";
+        << "-255.0000"
+        << "-255.0000";
     QTest::newRow("tenant with two contracts: only this one's")
         << "400" << QStringList{"2005-04-01|50|0|0|Carpet cleaning"} << paidUp << "300" << true
         << QStringList{"12/15/2004|Deposit|$400.00"} << QStringList{"4/1/2005|Carpet cleaning|$50.00"}
-        << "350.0000" << "50.0000";
+        << "350.0000"
+        << "50.0000";
 }
 
 void TestDepositSettlement::edgeCases() {
@@ -197,10 +205,11 @@ void TestDepositSettlement::recordedLateFeeAppearsOnceAsCharge() {
 void TestDepositSettlement::returnedRentIsListed() {
     const Lease lease = addLease();
     payAll(lease);
-    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"), lease.contractId,
-                {{QStringLiteral("ReturnedRent"), money(QStringLiteral("25")).toDb()}});
+    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"),
+                lease.contractId, {{QStringLiteral("ReturnedRent"), money(QStringLiteral("25")).toDb()}});
     const DepositSettlement settlement = settle(lease.contractId, refundOn(QDate(2005, 6, 15)));
-    QCOMPARE(texts(settlement.credits()), (QStringList{"12/15/2004|Deposit|$500.00", "|Returned rent|$25.00"}));
+    QCOMPARE(texts(settlement.credits()),
+             (QStringList{"12/15/2004|Deposit|$500.00", "|Returned rent|$25.00"}));
     QCOMPARE(settlement.totalCredits(), money(QStringLiteral("525")));
 }
 
@@ -218,9 +227,10 @@ void TestDepositSettlement::cacheAndComputedRowsAgree() {
 
     const std::optional<DepositLedger> computed =
         DepositLedger::read(lease.contractId, DepositLedger::RentRows::Computed);
-    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(), 1);
-    const std::optional<DepositLedger> cached =
-        DepositLedger::read(lease.contractId, DepositLedger::RentRows::ThroughCache, m_env->data()->tblRentDueCache);
+    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(),
+             1);
+    const std::optional<DepositLedger> cached = DepositLedger::read(
+        lease.contractId, DepositLedger::RentRows::ThroughCache, m_env->data()->tblRentDueCache);
     QVERIFY(computed && cached);
     QCOMPARE(cached->rentRows.size(), 3);
     QCOMPARE(computed->rentRows.size(), cached->rentRows.size());
@@ -232,7 +242,8 @@ void TestDepositSettlement::cacheAndComputedRowsAgree() {
     QCOMPARE(cached->rentRows.first().due, money(QStringLiteral("250")));
     // The cache holds the tenant's rows of both contracts, and no one else's.
     QCOMPARE(Sql::scalar(Connections::cache(),
-                         QStringLiteral("SELECT COUNT(*) FROM RentDueCache WHERE TenantID <> ?"), {lease.tenantId})
+                         QStringLiteral("SELECT COUNT(*) FROM RentDueCache WHERE TenantID <> ?"),
+                         {lease.tenantId})
                  .toInt(),
              0);
     QVERIFY(m_env->data()->tblRentDueCache->rowCount() > 3);
@@ -245,25 +256,35 @@ void TestDepositSettlement::interest_data() {
     QTest::addColumn<QDate>("to");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("interest");
-    QTest::newRow("1.5 % on 500.00 for one year") << "500" << "1.5" << QDate(2004, 8, 20) << QDate(2005, 8, 20)
-                                                  << 365 << "7.5000";
-    QTest::newRow("a year with a leap day earns the same") << "500" << "1.5" << QDate(2003, 9, 1)
-                                                           << QDate(2004, 9, 1) << 366 << "7.5000";
-    QTest::newRow("from a leap day to its anniversary") << "500" << "1.5" << QDate(2004, 2, 29)
-                                                        << QDate(2005, 2, 28) << 365 << "7.5000";
-    QTest::newRow("182 days: a share of the year, in cents") << "1000" << "2" << QDate(2005, 1, 1)
-                                                             << QDate(2005, 7, 2) << 182 << "9.9700";
-    QTest::newRow("two years and ten days") << "500" << "1.5" << QDate(2003, 1, 1) << QDate(2005, 1, 11) << 741
-                                            << "15.2100";
-    QTest::newRow("half a cent rounds to even: down") << "182.5" << "1" << QDate(2005, 1, 1)
-                                                      << QDate(2005, 1, 2) << 1 << "0.0000";
-    QTest::newRow("half a cent rounds to even: up") << "182.5" << "1" << QDate(2005, 1, 1) << QDate(2005, 1, 4)
-                                                    << 3 << "0.0200";
-    QTest::newRow("returned the day it was received") << "500" << "1.5" << QDate(2005, 1, 1) << QDate(2005, 1, 1)
-                                                      << 0 << "0.0000";
-    QTest::newRow("returned before it was received") << "500" << "1.5" << QDate(2005, 2, 1) << QDate(2005, 1, 1)
-                                                     << 0 << "0.0000";
-    QTest::newRow("no deposit") << "0" << "1.5" << QDate(2004, 1, 1) << QDate(2005, 1, 1) << 366 << "0.0000";
+    QTest::newRow("1.5 % on 500.00 for one year")
+        << "500"
+        << "1.5" << QDate(2004, 8, 20) << QDate(2005, 8, 20) << 365 << "7.5000";
+    QTest::newRow("a year with a leap day earns the same")
+        << "500"
+        << "1.5" << QDate(2003, 9, 1) << QDate(2004, 9, 1) << 366 << "7.5000";
+    QTest::newRow("from a leap day to its anniversary")
+        << "500"
+        << "1.5" << QDate(2004, 2, 29) << QDate(2005, 2, 28) << 365 << "7.5000";
+    QTest::newRow("182 days: a share of the year, in cents")
+        << "1000"
+        << "2" << QDate(2005, 1, 1) << QDate(2005, 7, 2) << 182 << "9.9700";
+    QTest::newRow("two years and ten days")
+        << "500"
+        << "1.5" << QDate(2003, 1, 1) << QDate(2005, 1, 11) << 741 << "15.2100";
+    QTest::newRow("half a cent rounds to even: down")
+        << "182.5"
+        << "1" << QDate(2005, 1, 1) << QDate(2005, 1, 2) << 1 << "0.0000";
+    QTest::newRow("half a cent rounds to even: up")
+        << "182.5"
+        << "1" << QDate(2005, 1, 1) << QDate(2005, 1, 4) << 3 << "0.0200";
+    QTest::newRow("returned the day it was received")
+        << "500"
+        << "1.5" << QDate(2005, 1, 1) << QDate(2005, 1, 1) << 0 << "0.0000";
+    QTest::newRow("returned before it was received")
+        << "500"
+        << "1.5" << QDate(2005, 2, 1) << QDate(2005, 1, 1) << 0 << "0.0000";
+    QTest::newRow("no deposit") << "0"
+                                << "1.5" << QDate(2004, 1, 1) << QDate(2005, 1, 1) << 366 << "0.0000";
 }
 
 void TestDepositSettlement::interest() {
@@ -290,16 +311,17 @@ void TestDepositSettlement::interestIsACredit() {
     refund.interestRate = ScaledDecimal::fromText(QStringLiteral("1.5"), 2);
     const DepositSettlement with = settle(lease.contractId, refund);
     QVERIFY(with.interest());
-    QCOMPARE(texts(with.credits()), (QStringList{"8/20/2004|Deposit|$500.00",
-                                                 "8/20/2005|Interest at 1.50% a year, 8/20/2004 - 8/20/2005|$7.50"}));
+    QCOMPARE(texts(with.credits()),
+             (QStringList{"8/20/2004|Deposit|$500.00",
+                          "8/20/2005|Interest at 1.50% a year, 8/20/2004 - 8/20/2005|$7.50"}));
     QCOMPARE(with.totalCredits(), money(QStringLiteral("507.5")));
     QCOMPARE(with.refundAmount(), money(QStringLiteral("507.5")));
 }
 
 void TestDepositSettlement::refundIsWrittenToTheContract() {
     const Lease lease = addLease();
-    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"), lease.contractId,
-                {{QStringLiteral("ReturnedRent"), money(QStringLiteral("12.5")).toDb()}});
+    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"),
+                lease.contractId, {{QStringLiteral("ReturnedRent"), money(QStringLiteral("12.5")).toDb()}});
     TenantDatasets& tenants = *m_env->tenants();
     QVERIFY(ContractFixture::selectTenant(tenants, lease.tenantId));
     const DepositContract settled = *DepositContract::load(lease.contractId);
@@ -315,7 +337,8 @@ void TestDepositSettlement::refundIsWrittenToTheContract() {
              QStringLiteral("1042"));
     QCOMPARE(contractField(lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
     // No move-out date was stored: the end date is written; the returned rent stays.
-    QCOMPARE(SerialDate::fromDb(contractField(lease.contractId, QStringLiteral("CheckoutDate"))), QDate(2005, 3, 31));
+    QCOMPARE(SerialDate::fromDb(contractField(lease.contractId, QStringLiteral("CheckoutDate"))),
+             QDate(2005, 3, 31));
     QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("ReturnedRent"))),
              money(QStringLiteral("12.5")));
 
@@ -338,9 +361,9 @@ void TestDepositSettlement::refundOverAChangedContractIsRefused() {
                              "WHERE ContractID = ?"),
               {lease.contractId});
     const DepositRefund refund = refundOn(QDate(2005, 6, 20), QStringLiteral("455"), QStringLiteral("1042"));
-    QVERIFY_THROWS_EXCEPTION(DbError,
-                             DepositRefundPosting::post(*tenants.tblContract, *DepositContract::load(lease.contractId),
-                                                        refund));
+    QVERIFY_THROWS_EXCEPTION(
+        DbError,
+        DepositRefundPosting::post(*tenants.tblContract, *DepositContract::load(lease.contractId), refund));
     QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("DepositReturned"))),
              money(QStringLiteral("100")));
     QVERIFY(contractField(lease.contractId, QStringLiteral("DepositReturnedDate")).isNull());

@@ -60,7 +60,9 @@ struct Program {
         return startup != nullptr;
     }
     TfrmMain* main() const { return startup->mainWindow(); }
-    QPushButton* depositButton() const { return child<QPushButton>(main()->contractPage(), "btnDepositContract"); }
+    QPushButton* depositButton() const {
+        return child<QPushButton>(main()->contractPage(), "btnDepositContract");
+    }
     // Presses "Deposit" and acts inside the window it opens.
     void openDeposit(const std::function<void(TfrmDeposit*)>& act) {
         env.platform.expectModal([act](QDialog* dialog) {
@@ -77,8 +79,8 @@ struct Program {
 QStringList gridTexts(const QTableWidget* grid) {
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row)
-        rows << grid->item(row, 0)->text() + QLatin1Char('|') + grid->item(row, 1)->text() + QLatin1Char('|') +
-                    grid->item(row, 2)->text();
+        rows << grid->item(row, 0)->text() + QLatin1Char('|') + grid->item(row, 1)->text() +
+                    QLatin1Char('|') + grid->item(row, 2)->text();
     return rows;
 }
 
@@ -141,7 +143,8 @@ void TestDepositWindow::showsTheSettlementAndWritesNothingUnchanged() {
     QVERIFY(contractField(lease.contractId, QStringLiteral("DepositReturnedDate")).isNull());
     QVERIFY(contractField(lease.contractId, QStringLiteral("CheckoutDate")).isNull());
     // Opening the window left the tenant's months in the rent-due cache.
-    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(), 1);
+    QCOMPARE(Sql::scalar(Connections::cache(), QStringLiteral("SELECT COUNT(*) FROM RentDueCache")).toInt(),
+             1);
 }
 
 void TestDepositWindow::changedRefundIsWrittenOnClose_data() {
@@ -238,7 +241,8 @@ void TestDepositWindow::rowsOpenWhatTheyStandFor() {
         press(window, "tlbtnClose");
     });
     QVERIFY(program.env.platform.scriptDone());
-    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT DeferredAmount FROM Fee WHERE Description = ?"),
+    QCOMPARE(Sql::scalar(Connections::main(),
+                         QStringLiteral("SELECT DeferredAmount FROM Fee WHERE Description = ?"),
                          {QStringLiteral("Cleaning")})
                  .toLongLong(),
              money("80").raw());
@@ -292,8 +296,9 @@ void TestDepositWindow::interestRateAddsInterestAndIsKept() {
         QCOMPARE(credits->rowCount(), 1);
         QCOMPARE(child<TVornMask>(window, "ntmskInterestRate")->text(), QString());
         child<TVornMask>(window, "ntmskInterestRate")->setNumericValue(1.5);
-        QCOMPARE(gridTexts(credits), (QStringList{"8/20/2004|Deposit|$500.00",
-                                                  "8/20/2005|Interest at 1.50% a year, 8/20/2004 - 8/20/2005|$7.50"}));
+        QCOMPARE(gridTexts(credits),
+                 (QStringList{"8/20/2004|Deposit|$500.00",
+                              "8/20/2005|Interest at 1.50% a year, 8/20/2004 - 8/20/2005|$7.50"}));
         QCOMPARE(child<QLabel>(window, "lblTotalCredits")->text(), QStringLiteral("$507.50"));
         // Returned after 183 days: their share of the year.
         child<QDateEdit>(window, "dtpReturnDate")->setDate(QDate(2005, 2, 19));
@@ -304,7 +309,8 @@ void TestDepositWindow::interestRateAddsInterestAndIsKept() {
         press(window, "tlbtnClose");
     });
     QCOMPARE(contractField(lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
-    QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("DepositReturned"))), money("507.50"));
+    QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("DepositReturned"))),
+             money("507.50"));
 
     program.openDeposit([&](TfrmDeposit* window) {
         QCOMPARE(child<TVornMask>(window, "ntmskInterestRate")->decimalValue().units(), 150);
@@ -329,8 +335,10 @@ void TestDepositWindow::exportsWriteFilesWithoutSaving() {
         press(window, "tlbtnExportTab");
         press(window, "tlbtnExportRTF");
         QCOMPARE(program.env.platform.launches.size(), 2);
-        QCOMPARE(program.env.platform.launches[0].argument, QLatin1Char('"') + base + QStringLiteral("txt\""));
-        QCOMPARE(program.env.platform.launches[1].argument, QLatin1Char('"') + base + QStringLiteral("rtf\""));
+        QCOMPARE(program.env.platform.launches[0].argument,
+                 QLatin1Char('"') + base + QStringLiteral("txt\""));
+        QCOMPARE(program.env.platform.launches[1].argument,
+                 QLatin1Char('"') + base + QStringLiteral("rtf\""));
         // The exports do not save.
         QVERIFY(contractField(lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).isNull());
         press(window, "tlbtnClose");
@@ -341,31 +349,30 @@ void TestDepositWindow::exportsWriteFilesWithoutSaving() {
     QFile delimited(base + QStringLiteral("txt"));
     QVERIFY(delimited.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(delimited.readAll()).split(QStringLiteral("\r\n"));
-    const QStringList expected = {
-        "Powered by Marvane",
-        "Deposit Report for Ann Archer (as of 6/15/2005)",
-        "",
-        "CREDITS",
-        "12/15/2004\tDeposit\t\t\t$500.00",
-        "2/10/2005\tAccount payment\t\t\t$20.00",
-        "",
-        "\t\t\tTotal Credits\t\t$520.00",
-        "",
-        "DEBITS",
-        "4/1/2005\tCleaning\t\t\t$75.00",
-        "3/1/2005\tUnpaid rent for March 2005\t\t\t$450.00",
-        "3/1/2005\tLate fee for March 2005\t\t\t$45.00",
-        "",
-        "\t\t\tTotal Debits\t\t$570.00",
-        "",
-        "REFUND\t\t\t\t\t_________",
-        "",
-        "\tRefund Amount\t\t\t\t" + money("-50").toCurrencyString(),
-        "",
-        "6/15/2005\tDeposit Refunded (chk #77)\t\t\t\t$0.00",
-        "\t\t\t\t\t_________",
-        "",
-        "\t\t\tOutstanding\t\t" + money("-50").toCurrencyString()};
+    const QStringList expected = {"Powered by Marvane",
+                                  "Deposit Report for Ann Archer (as of 6/15/2005)",
+                                  "",
+                                  "CREDITS",
+                                  "12/15/2004\tDeposit\t\t\t$500.00",
+                                  "2/10/2005\tAccount payment\t\t\t$20.00",
+                                  "",
+                                  "\t\t\tTotal Credits\t\t$520.00",
+                                  "",
+                                  "DEBITS",
+                                  "4/1/2005\tCleaning\t\t\t$75.00",
+                                  "3/1/2005\tUnpaid rent for March 2005\t\t\t$450.00",
+                                  "3/1/2005\tLate fee for March 2005\t\t\t$45.00",
+                                  "",
+                                  "\t\t\tTotal Debits\t\t$570.00",
+                                  "",
+                                  "REFUND\t\t\t\t\t_________",
+                                  "",
+                                  "\tRefund Amount\t\t\t\t" + money("-50").toCurrencyString(),
+                                  "",
+                                  "6/15/2005\tDeposit Refunded (chk #77)\t\t\t\t$0.00",
+                                  "\t\t\t\t\t_________",
+                                  "",
+                                  "\t\t\tOutstanding\t\t" + money("-50").toCurrencyString()};
     QCOMPARE(lines, expected);
 
     QFile statement(base + QStringLiteral("rtf"));
@@ -386,15 +393,17 @@ void TestDepositWindow::refundOverAChangedContractKeepsTheWindowOpen() {
         program.env.platform.messages.clear();
         // Another copy of the program records a refund meanwhile (its version
         // well past any this process wrote to a row of that key in earlier cases).
-        Sql::exec(Connections::main(),
-                  QStringLiteral("UPDATE Contract SET DepositReturned = 4000000, RowVersion = RowVersion + 100 "
-                                 "WHERE ContractID = ?"),
-                  {lease.contractId});
+        Sql::exec(
+            Connections::main(),
+            QStringLiteral("UPDATE Contract SET DepositReturned = 4000000, RowVersion = RowVersion + 100 "
+                           "WHERE ContractID = ?"),
+            {lease.contractId});
         press(window, "tlbtnClose");
         QVERIFY(window->isVisible());
         QCOMPARE(program.env.platform.messageTexts(), QStringList{TableCursor::changedMessage("Contract")});
         QCOMPARE(child<TVornMask>(window, "ntmskReturnAmount")->moneyValue(), money("500"));
-        QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("DepositReturned"))), money("400"));
+        QCOMPARE(Money::fromDb(contractField(lease.contractId, QStringLiteral("DepositReturned"))),
+                 money("400"));
         // Closed again, the refund the user sees is written.
         press(window, "tlbtnClose");
         QVERIFY(!window->isVisible());

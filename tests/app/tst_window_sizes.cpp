@@ -1,3 +1,4 @@
+#include "accounts/deposit_window.h"
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/initial_setup_window.h"
@@ -5,7 +6,6 @@
 #include "app/preferences_window.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
-#include "accounts/deposit_window.h"
 #include "common/widgets/collapsible_input_group.h"
 #include "contracts/contract_chart_window.h"
 #include "contracts/contract_comment_dialog.h"
@@ -313,10 +313,11 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
         [](Program& p) { return std::make_unique<TfrmOwnerProperties>(p.data(), p.main()); });
     add("Owner", [](Program& p) { return std::make_unique<TfrmOwner>(p.data(), p.main()); });
     add("Deposit", [](Program& p) {
-        const qint64 contract = Sql::scalar(Connections::main(),
-                                            QStringLiteral("SELECT ContractID FROM Contract WHERE TenantID = ?"),
-                                            {p.portfolio.tenant})
-                                    .toLongLong();
+        const qint64 contract =
+            Sql::scalar(Connections::main(),
+                        QStringLiteral("SELECT ContractID FROM Contract WHERE TenantID = ?"),
+                        {p.portfolio.tenant})
+                .toLongLong();
         return std::make_unique<TfrmDeposit>(contract, *p.tenants().tblContract, &p.data(), p.main());
     });
     add("Occupancy", [](Program& p) { return std::make_unique<TfrmOccupancy>(p.data(), p.main()); });

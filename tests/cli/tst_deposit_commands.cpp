@@ -33,8 +33,12 @@ private slots:
 
 private:
     QStringList command(const QString& name, const QStringList& options = {}) const {
-        return QStringList{QStringLiteral("--data-dir"), m_env->dataRoot(), QStringLiteral("--today"),
-                           QStringLiteral("2005-06-15"), name, QStringLiteral("--contract"),
+        return QStringList{QStringLiteral("--data-dir"),
+                           m_env->dataRoot(),
+                           QStringLiteral("--today"),
+                           QStringLiteral("2005-06-15"),
+                           name,
+                           QStringLiteral("--contract"),
                            QString::number(m_lease.contractId)} +
                options;
     }
@@ -65,7 +69,8 @@ void TestDepositCommands::depositPrintsTheSettlement() {
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     const qint64 payment =
-        Sql::scalar(Connections::main(), QStringLiteral("SELECT FeeID FROM Fee WHERE PaidAmount > 0")).toLongLong();
+        Sql::scalar(Connections::main(), QStringLiteral("SELECT FeeID FROM Fee WHERE PaidAmount > 0"))
+            .toLongLong();
     const qint64 cleaning =
         Sql::scalar(Connections::main(), QStringLiteral("SELECT FeeID FROM Fee WHERE DeferredAmount > 0"))
             .toLongLong();
@@ -130,7 +135,8 @@ void TestDepositCommands::depositPrintsTheSettlement() {
 
 void TestDepositCommands::optionsSettleAnotherRefund() {
     setDeposit(m_lease.contractId, money("500"), QDate(2004, 8, 20));
-    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"), m_lease.contractId,
+    Sql::update(Connections::main(), QStringLiteral("Contract"), QStringLiteral("ContractID"),
+                m_lease.contractId,
                 {{QStringLiteral("DepositReturned"), money("100").toDb()},
                  {QStringLiteral("DepositReturnedDate"), SerialDate::toDb(QDate(2005, 5, 1))},
                  {QStringLiteral("DepositReturnedCheckNumber"), QStringLiteral("9")}});
@@ -143,7 +149,7 @@ void TestDepositCommands::optionsSettleAnotherRefund() {
 
     const CliRun planned = onClosedDatabase(
         command(QStringLiteral("deposit"), {"--return-date", "2005-08-20", "--return-amount", "0",
-                                           "--check-number", "1042", "--interest-rate", "1.5"}));
+                                            "--check-number", "1042", "--interest-rate", "1.5"}));
     QCOMPARE(planned.err, QString());
     const QJsonObject json = planned.json();
     const QJsonObject interest = json.value(QStringLiteral("interest")).toObject();
@@ -159,7 +165,8 @@ void TestDepositCommands::optionsSettleAnotherRefund() {
     QCOMPARE(json.value(QStringLiteral("checkNumber")).toString(), QStringLiteral("1042"));
     QCOMPARE(json.value(QStringLiteral("depositRefunded")).toString(), QStringLiteral("0.0000"));
     // Nothing of it was recorded.
-    QCOMPARE(Money::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturned"))), money("100"));
+    QCOMPARE(Money::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturned"))),
+             money("100"));
     QVERIFY(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).isNull());
 }
 
@@ -188,8 +195,8 @@ void TestDepositCommands::refusals() {
 
 void TestDepositCommands::statementIsWrittenToAFile() {
     const QString target = m_env->path(QStringLiteral("statement.rtf"));
-    const CliRun result =
-        onClosedDatabase(command(QStringLiteral("deposit-statement"), {"--to", target, "--check-number", "1042"}));
+    const CliRun result = onClosedDatabase(
+        command(QStringLiteral("deposit-statement"), {"--to", target, "--check-number", "1042"}));
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     const QJsonObject json = result.json();
@@ -254,7 +261,8 @@ void TestDepositCommands::refundIsRecordedOnTheContract() {
     QCOMPARE(json.value(QStringLiteral("outstanding")).toString(), QStringLiteral("-52.7500"));
     QCOMPARE(SerialDate::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturnedDate"))),
              QDate(2005, 8, 20));
-    QCOMPARE(Money::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturned"))), money("10.25"));
+    QCOMPARE(Money::fromDb(contractField(m_lease.contractId, QStringLiteral("DepositReturned"))),
+             money("10.25"));
     QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(),
              QStringLiteral("1042"));
     QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
@@ -268,13 +276,14 @@ void TestDepositCommands::refundIsRecordedOnTheContract() {
     QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(),
              QStringLiteral("1042"));
     QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).toDouble(), 0.015);
-    const CliRun noRate = onClosedDatabase(command(
-        QStringLiteral("deposit-refund"),
-        {"--return-date", "2005-08-21", "--return-amount", "0", "--interest-rate", "0", "--check-number", ""}));
+    const CliRun noRate = onClosedDatabase(
+        command(QStringLiteral("deposit-refund"), {"--return-date", "2005-08-21", "--return-amount", "0",
+                                                   "--interest-rate", "0", "--check-number", ""}));
     QCOMPARE(noRate.exitCode, 0);
     QVERIFY(noRate.json().value(QStringLiteral("interest")).isNull());
     QVERIFY(contractField(m_lease.contractId, QStringLiteral("DepositInterestRate")).isNull());
-    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(), QString());
+    QCOMPARE(contractField(m_lease.contractId, QStringLiteral("DepositReturnedCheckNumber")).toString(),
+             QString());
 }
 
 void TestDepositCommands::refundRefusals_data() {
