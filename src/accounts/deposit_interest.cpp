@@ -5,12 +5,10 @@
 
 namespace {
 
-__int128 powerOfTen(int exponent) {
-    __int128 power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
+// The rate in percent is reckoned in ten-thousandths of a percent (a rate
+// comes with at most two decimals, so nothing is lost).
+constexpr int RatePlaces = 4;
+constexpr qint64 RateScale = 10000;
 
 } // namespace
 
@@ -36,10 +34,9 @@ DepositInterest DepositInterest::compute(Money deposit, const ScaledDecimal& rat
     const qint64 extraDays = anniversary.daysTo(to);
 
     // deposit x rate / 100 x (years + extraDays / yearLength), in cents.
-    const __int128 numerator =
-        __int128(deposit.raw()) * ratePercent.units() * (qint64(years) * yearLength + extraDays);
-    const __int128 denominator =
-        __int128(100) * powerOfTen(ratePercent.places()) * yearLength * (Money::Scale / 100);
+    const __int128 numerator = __int128(deposit.raw()) * ratePercent.withPlaces(RatePlaces).units() *
+                               (qint64(years) * yearLength + extraDays);
+    const __int128 denominator = __int128(100) * RateScale * yearLength * (Money::Scale / 100);
     interest.amount = Money::fromCents(Money::roundQuotient(numerator, denominator));
     return interest;
 }

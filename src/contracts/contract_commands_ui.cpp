@@ -179,6 +179,14 @@ void ContractCommands::afterContractChange(qint64 selectId, bool addressesChange
         SetupContractTab(tenants.selectedTenantId());
 }
 
+bool ContractCommands::selectedContractCanBeActedOn() {
+    Dataset& list = contracts();
+    if (!list.isOpen() || list.isEmpty())
+        return false;
+    bool refused = true;
+    return DbAction::run([&] { refused = refuseInactiveProperty(); }) && !refused;
+}
+
 bool ContractCommands::refuseInactiveProperty() {
     if (!PropertyIsInactive(contracts().value(QStringLiteral("BuildingID")).toLongLong()))
         return false;
@@ -287,11 +295,7 @@ void ContractCommands::DeleteContract() {
 }
 
 void ContractCommands::GraphContract() {
-    Dataset& list = contracts();
-    if (!list.isOpen() || list.isEmpty())
-        return;
-    bool refused = true;
-    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
+    if (!selectedContractCanBeActedOn())
         return;
     ContractChartInput input;
     input.mode = ContractChartInput::Mode::Tenant;
@@ -302,13 +306,9 @@ void ContractCommands::GraphContract() {
 }
 
 void ContractCommands::OpenDeposit() {
-    Dataset& list = contracts();
-    if (!list.isOpen() || list.isEmpty())
+    if (!selectedContractCanBeActedOn())
         return;
-    bool refused = true;
-    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
-        return;
-    const qint64 contractId = list.value(QStringLiteral("ContractID")).toLongLong();
+    const qint64 contractId = contracts().value(QStringLiteral("ContractID")).toLongLong();
     bool booksChanged = false;
     DbAction::run([&] {
         TfrmDeposit window(contractId, *m_context.tenants().tblContract, m_context.data(),

@@ -46,6 +46,8 @@ private:
     // tenant's addresses and every page follow.
     void afterContractChange(qint64 selectId, bool addressesChanged);
     bool refuseInactiveProperty();
+    // A contract is selected and its property is active (else the user is told so).
+    bool selectedContractCanBeActedOn();
     QString tenantName() const;
     Dataset& contracts() const;
 

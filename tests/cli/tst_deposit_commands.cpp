@@ -3,7 +3,6 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -231,11 +230,7 @@ void TestDepositCommands::statementIsWrittenToAFile() {
 void TestDepositCommands::neitherCommandWritesTheDatabase() {
     const QString main = Connections::GetDBName(Connections::MainAlias);
     m_env->closeDatabases();
-    auto fingerprint = [&main] {
-        QFile file(main);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    };
+    auto fingerprint = [&main] { return fileFingerprint(main); };
     const QByteArray before = fingerprint();
     for (const QStringList& arguments :
          {command(QStringLiteral("deposit"), {"--interest-rate", "2", "--return-amount", "10"}),
