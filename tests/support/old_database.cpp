@@ -3,7 +3,8 @@
 #include "data/schema.h"
 #include "data/sql.h"
 
-bool writeMainDatabaseOfVersion(const QString& path, int version, const std::function<void(QSqlDatabase&)>& fill) {
+bool writeMainDatabaseOfVersion(const QString& path, int version,
+                                const std::function<void(QSqlDatabase&)>& fill) {
     const QString name = QStringLiteral("old database");
     bool opened = false;
     {
