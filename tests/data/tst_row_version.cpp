@@ -2,6 +2,7 @@
 #include "data/schema.h"
 #include "data/sql.h"
 #include "data/table_cursor.h"
+#include "support/old_database.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -130,21 +131,13 @@ void TestRowVersion::olderDatabaseGetsRowVersions() {
     TestEnvironment env(false);
     const QString path = Connections::GetDBName(Connections::MainAlias);
     QVERIFY(!QFile::exists(path));
-    {
-        // A main database as the first version of the program made it, with a tenant.
-        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
-        old.setDatabaseName(path);
-        QVERIFY(old.open());
-        for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, 1))
-            Sql::exec(old, statement);
-        Sql::exec(old, QStringLiteral("PRAGMA user_version = 1"));
-        Sql::exec(old, QStringLiteral("PRAGMA application_id = %1")
-                           .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
+    // A main database as the first version of the program made it, with a tenant.
+    bool lacked = false;
+    QVERIFY(writeMainDatabaseOfVersion(path, 1, [&lacked](QSqlDatabase& old) {
         Sql::exec(old, QStringLiteral("INSERT INTO Tenant (LastName) VALUES ('Archer')"));
-        QVERIFY(!old.record(QStringLiteral("Tenant")).contains(Schema::RowVersionField));
-        old.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        lacked = !old.record(QStringLiteral("Tenant")).contains(Schema::RowVersionField);
+    }));
+    QVERIFY(lacked);
 
     env.openDatabases();
     const QSqlDatabase db = Connections::main();
