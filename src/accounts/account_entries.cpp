@@ -40,6 +40,8 @@ std::vector<AccountEntry> select(const QSqlDatabase& db, const QString& conditio
     return readAll(query);
 }
 
+const QString NetZeroSuffix = QStringLiteral(" AND (PaidAmount + CreditAmount <> DeferredAmount)");
+
 // The fields an entry writes, the keys left out.
 QVariantMap editedFields(const AccountEntry& entry) {
     return {{QStringLiteral("ContractID"), entry.contractId},
@@ -87,6 +89,22 @@ int AccountEntries::countLinkedTo(qint64 paymentId, const QSqlDatabase& db) {
     return Sql::scalar(db, QStringLiteral("SELECT COUNT(FeeID) AS FeeCount FROM Fee WHERE PaymentID = ?"),
                        {paymentId})
         .toInt();
+}
+
+std::vector<AccountEntry> AccountEntries::creditsOfContract(qint64 contractId, bool hideNetZero,
+                                                            const QSqlDatabase& db) {
+    return select(db,
+                  QStringLiteral("(ContractID=?) AND ((PaidAmount > 0) OR (CreditAmount > 0))") +
+                      (hideNetZero ? NetZeroSuffix : QString()),
+                  QStringLiteral("ORDER BY Date, FeeID;"), contractId);
+}
+
+std::vector<AccountEntry> AccountEntries::chargesOfContract(qint64 contractId, bool hideNetZero,
+                                                            const QSqlDatabase& db) {
+    return select(db,
+                  QStringLiteral("(ContractID=?) AND (DeferredAmount > 0)") +
+                      (hideNetZero ? NetZeroSuffix : QString()),
+                  QStringLiteral("ORDER BY Date, FeeID;"), contractId);
 }
 
 qint64 AccountEntries::insert(const AccountEntry& entry, const QSqlDatabase& db) {

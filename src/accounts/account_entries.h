@@ -22,6 +22,14 @@ public:
     // The entries a rent payment produced, in the order they were recorded.
     static std::vector<AccountEntry> linkedTo(qint64 paymentId, const QSqlDatabase& db = Connections::main());
     static int countLinkedTo(qint64 paymentId, const QSqlDatabase& db = Connections::main());
+    // The contract's entries that credit the tenant (an amount paid or a credit
+    // above 0), and those that charge the tenant (a charge above 0), by date.
+    // With hideNetZero, an entry whose payment and credit equal its charge is
+    // left out of both.
+    static std::vector<AccountEntry> creditsOfContract(qint64 contractId, bool hideNetZero,
+                                                       const QSqlDatabase& db = Connections::main());
+    static std::vector<AccountEntry> chargesOfContract(qint64 contractId, bool hideNetZero,
+                                                       const QSqlDatabase& db = Connections::main());
 
     // Inserts the entry (its feeId is ignored) and returns the new FeeID.
     static qint64 insert(const AccountEntry& entry, const QSqlDatabase& db = Connections::main());

@@ -55,17 +55,6 @@ JsonValue entriesJson(const std::vector<AccountEntry>& entries) {
     return array;
 }
 
-Money amountOption(const CliArguments& arguments) {
-    const QString text = arguments.values.value(QStringLiteral("amount"));
-    const std::optional<Money> amount = Money::fromDecimalString(text);
-    if (!amount || amount->isNegative() || amount->roundedToCents() != *amount)
-        throw CliError(
-            QStringLiteral("--amount must be an amount of at least 0 with at most two decimals, such as "
-                           "\"500.00\", not \"%1\"")
-                .arg(text));
-    return *amount;
-}
-
 // The value of an optional answer: empty when it was not given.
 QString answerOption(const CliArguments& arguments, const QString& name, const QStringList& allowed) {
     if (!arguments.values.contains(name))
@@ -199,7 +188,7 @@ JsonValue pay(const CliArguments& arguments) {
     entry.tenantId = CliOptions::existingKey(arguments, QStringLiteral("tenant"), QStringLiteral("Tenant"));
     entry.month = CliOptions::month(arguments);
     entry.year = CliOptions::year(arguments);
-    entry.rent = amountOption(arguments);
+    entry.rent = CliOptions::amount(arguments, QStringLiteral("amount"));
     entry.date = CliOptions::date(arguments, QStringLiteral("date"));
 
     const RentPaymentMonth month(entry.tenantId, entry.month, entry.year);

@@ -10,6 +10,10 @@ struct CommandShape {
     bool writes = false;       // the command writes the main database
 };
 
+// The refund a deposit command settles with instead of the recorded one.
+const QStringList DepositRefundOptions = {QStringLiteral("return-date"), QStringLiteral("return-amount"),
+                                          QStringLiteral("check-number"), QStringLiteral("interest-rate")};
+
 const QList<CommandShape>& commands() {
     static const QList<CommandShape> list = {
         {"rent", {QStringLiteral("tenant"), QStringLiteral("month"), QStringLiteral("year")}, {}},
@@ -31,6 +35,16 @@ const QList<CommandShape>& commands() {
          {QStringLiteral("contract"), QStringLiteral("late-fee"), QStringLiteral("excess")},
          true},
         {"backup", {QStringLiteral("to")}, {QStringLiteral("replace")}},
+        {"deposit", {QStringLiteral("contract")}, {}, DepositRefundOptions},
+        {"deposit-statement",
+         {QStringLiteral("contract")},
+         {QStringLiteral("replace")},
+         DepositRefundOptions + QStringList{QStringLiteral("to")}},
+        {"deposit-refund",
+         {QStringLiteral("contract"), QStringLiteral("return-date"), QStringLiteral("return-amount")},
+         {},
+         {QStringLiteral("check-number"), QStringLiteral("interest-rate")},
+         true},
         {"check", {}, {}},
         {"occupancy", {QStringLiteral("unit")}, {}, {QStringLiteral("date")}},
         {"vacancy", {QStringLiteral("year")}, {}, {QStringLiteral("property")}},
@@ -186,8 +200,9 @@ QString CliArguments::usage() {
         "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
         "program's settings and prints JSON. Money is written as a decimal string with\n"
         "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-        "today. Only pay writes the main database, each time in one transaction, and\n"
-        "copy-database a new database on a server; the other commands never write.\n"
+        "today. Only pay writes the main database, each time in one transaction (and so\n"
+        "does deposit-refund); the other commands never write it (deposit-statement and\n"
+        "backup write a file, copy-database a new database on a server).\n"
         "\n"
         "Commands:\n"
         "  rent --tenant ID --month M --year Y\n"
@@ -218,6 +233,27 @@ QString CliArguments::usage() {
         "      waive: don't). A question without its answer is an error and nothing is\n"
         "      written; answers to questions that are not asked are ignored. The payment\n"
         "      and its account entries are written in one transaction and printed.\n"
+        "  deposit --contract ID [--return-date YYYY-MM-DD] [--return-amount X]\n"
+        "      [--check-number N] [--interest-rate R]\n"
+        "      The settlement of the contract's deposit as the Deposit window shows it:\n"
+        "      the credits (the deposit, interest at the contract's yearly rate in\n"
+        "      percent, payments and credits), the debits (charges, unpaid rent and\n"
+        "      late fees due today), the refund amount, the deposit refunded and what is\n"
+        "      outstanding (negative: the tenant owes it). It settles the refund recorded\n"
+        "      on the contract (returned today when none is recorded); the options settle\n"
+        "      another one without recording it. Writes nothing.\n"
+        "  deposit-statement --contract ID [--to FILE] [--replace] [the options of deposit]\n"
+        "      WRITES a file: the deposit refund statement of that settlement (RTF), to\n"
+        "      FILE or to the report folder under the Deposit window's caption. An\n"
+        "      existing file is replaced only with --replace. Shipped templates missing\n"
+        "      from the data root are copied in first. Writes no database.\n"
+        "  deposit-refund --contract ID --return-date YYYY-MM-DD --return-amount X\n"
+        "      [--check-number N] [--interest-rate R]\n"
+        "      WRITES the main database: records the refund of the contract's deposit as\n"
+        "      the Deposit window does when it closes (the return date, the amount paid\n"
+        "      back, the check number and the deposit's yearly interest rate in percent,\n"
+        "      0 for none; the recorded number and rate stay when they are left out), in\n"
+        "      one transaction, and prints the settlement as deposit does.\n"
         "  occupancy --unit ID [--date YYYY-MM-DD]\n"
         "      Beds, occupied beds, vacant beds and the occupancy rate (null without\n"
         "      beds) of the unit and its property today, the unit's occupants on the\n"

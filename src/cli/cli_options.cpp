@@ -45,6 +45,17 @@ qint64 existingKey(const CliArguments& arguments, const QString& option, const Q
     return id;
 }
 
+Money amount(const CliArguments& arguments, const QString& name) {
+    const QString text = arguments.values.value(name);
+    const std::optional<Money> amount = Money::fromDecimalString(text);
+    if (!amount || amount->isNegative() || amount->roundedToCents() != *amount)
+        throw CliError(
+            QStringLiteral("--%1 must be an amount of at least 0 with at most two decimals, such as "
+                           "\"500.00\", not \"%2\"")
+                .arg(name, text));
+    return *amount;
+}
+
 QString isoDate(const QDate& date) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }

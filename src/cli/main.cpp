@@ -1,11 +1,12 @@
 // marvane-cli: the headless companion of Marvane. It answers rent and account
 // questions from the program's databases and settings as JSON, and records
-// rent payments, for scripts.
+// rent payments and deposit refunds, for scripts.
 
 #include "account_commands.h"
 #include "cash_flow_commands.h"
 #include "cli_arguments.h"
 #include "copy_database_command.h"
+#include "deposit_commands.h"
 #include "document_commands.h"
 #include "maintenance_cli_commands.h"
 #include "occupancy_commands.h"
@@ -71,6 +72,8 @@ int runCommand(const CliArguments& arguments) {
             output = CashFlowCommands::run(arguments).toText();
         else if (DocumentCommands::handles(arguments.command))
             output = DocumentCommands::run(arguments).toText();
+        else if (DepositCommands::handles(arguments.command))
+            output = DepositCommands::run(arguments).toText();
         else
             output = RentCommands::run(arguments).toText();
         std::fprintf(stdout, "%s\n", output.toUtf8().constData());

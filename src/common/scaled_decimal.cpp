@@ -139,3 +139,15 @@ QString ScaledDecimal::magnitudeText(const QString& thousandSeparator,
                 QString::number(qint64(magnitude % scale)).rightJustified(m_places, QLatin1Char('0'));
     return text;
 }
+
+bool ScaledDecimal::operator==(const ScaledDecimal& other) const {
+    return (*this <=> other) == 0;
+}
+
+std::strong_ordering ScaledDecimal::operator<=>(const ScaledDecimal& other) const {
+    // Both at the finer places; 128 bits hold any such product exactly.
+    const int places = std::max(m_places, other.m_places);
+    const __int128 mine = __int128(m_units) * powerOfTen(places - m_places);
+    const __int128 theirs = __int128(other.m_units) * powerOfTen(places - other.m_places);
+    return mine <=> theirs;
+}

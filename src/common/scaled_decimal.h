@@ -50,8 +50,10 @@ public:
     // any sign: the caller puts the sign where its format wants it.
     QString magnitudeText(const QString& thousandSeparator, const QString& decimalSeparator) const;
 
-    // Compares values of the same places.
-    auto operator<=>(const ScaledDecimal&) const = default;
+    // Compares the values, whatever places each holds them at: 1.5 equals
+    // 1.50, and 2 is more than 1.5.
+    bool operator==(const ScaledDecimal& other) const;
+    std::strong_ordering operator<=>(const ScaledDecimal& other) const;
 
 private:
     qint64 m_units = 0;

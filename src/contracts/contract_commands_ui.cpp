@@ -1,5 +1,6 @@
 #include "contracts/contract_commands_ui.h"
 
+#include "accounts/deposit_window.h"
 #include "common/command_registry.h"
 #include "common/regional.h"
 #include "common/serial_date.h"
@@ -40,6 +41,7 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
     connect(&page, &ContractPage::deleteContractClicked, this, &ContractCommands::DeleteContract);
     connect(&page, &ContractPage::graphContractClicked, this, &ContractCommands::GraphContract);
     connect(&page, &ContractPage::exportContractClicked, this, &ContractCommands::ExportContract);
+    connect(&page, &ContractPage::depositClicked, this, &ContractCommands::OpenDeposit);
 
     DbAction::run([&] {
         // Schedule rows without a contract were being typed when an earlier
@@ -51,9 +53,7 @@ ContractCommands::ContractCommands(TenantContext& context, ContractPage& page)
 }
 
 QString ContractCommands::inactivePropertyMessage() {
-    return QStringLiteral(
-        "This contract is on an inactive property.  To take any action with the contract, the "
-        "property must be active.");
+    return InactivePropertyContractMessage();
 }
 
 QString ContractCommands::deleteQuestion() {
@@ -186,6 +186,14 @@ void ContractCommands::afterContractChange(qint64 selectId, bool addressesChange
         SetupContractTab(tenants.selectedTenantId());
 }
 
+bool ContractCommands::selectedContractCanBeActedOn() {
+    Dataset& list = contracts();
+    if (!list.isOpen() || list.isEmpty())
+        return false;
+    bool refused = true;
+    return DbAction::run([&] { refused = refuseInactiveProperty(); }) && !refused;
+}
+
 bool ContractCommands::refuseInactiveProperty() {
     if (!PropertyIsInactive(contracts().value(QStringLiteral("BuildingID")).toLongLong()))
         return false;
@@ -306,11 +314,7 @@ void ContractCommands::ExportContract() {
 }
 
 void ContractCommands::GraphContract() {
-    Dataset& list = contracts();
-    if (!list.isOpen() || list.isEmpty())
-        return;
-    bool refused = true;
-    if (!DbAction::run([&] { refused = refuseInactiveProperty(); }) || refused)
+    if (!selectedContractCanBeActedOn())
         return;
     ContractChartInput input;
     input.mode = ContractChartInput::Mode::Tenant;
@@ -318,4 +322,20 @@ void ContractCommands::GraphContract() {
     input.tenantName = tenantName();
     TfrmContractChart chart(input, m_context.window());
     platform().showModal(&chart);
+}
+
+void ContractCommands::OpenDeposit() {
+    if (!selectedContractCanBeActedOn())
+        return;
+    const qint64 contractId = contracts().value(QStringLiteral("ContractID")).toLongLong();
+    bool booksChanged = false;
+    DbAction::run([&] {
+        TfrmDeposit window(contractId, *m_context.tenants().tblContract, m_context.data(),
+                           m_context.window());
+        window.setContractEditor([this] { EditContract(); });
+        platform().showModal(&window);
+        booksChanged = window.booksChanged();
+    });
+    if (booksChanged)
+        afterContractChange(contractId, false);
 }

@@ -32,6 +32,8 @@ public slots:
     void GraphContract();
     // "Export": the contract form of the selected contract.
     void ExportContract();
+    // "Deposit": the settlement of the selected contract's deposit.
+    void OpenDeposit();
     // Rebuilds the Contract page for the tenant (0: none): the tabs with the
     // contract in force today selected, its display and the buttons.
     void SetupContractTab(qint64 tenantId);
@@ -46,6 +48,8 @@ private:
     // tenant's addresses and every page follow.
     void afterContractChange(qint64 selectId, bool addressesChanged);
     bool refuseInactiveProperty();
+    // A contract is selected and its property is active (else the user is told so).
+    bool selectedContractCanBeActedOn();
     QString tenantName() const;
     Dataset& contracts() const;
 

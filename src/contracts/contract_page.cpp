@@ -125,13 +125,14 @@ ContractPage::ContractPage(QWidget* parent) : QWidget(parent) {
     for (QPushButton* button : {newContract, editContract, deleteContract, exportContract, transferContract,
                                 depositContract, graphContract})
         buttons->addWidget(button);
-    m_contractButtons = {editContract, deleteContract, exportContract, graphContract};
-    m_pendingButtons = {transferContract, depositContract};
+    m_contractButtons = {editContract, deleteContract, exportContract, depositContract, graphContract};
+    m_pendingButtons = {transferContract};
     connect(newContract, &QPushButton::clicked, this, &ContractPage::writeContractClicked);
     connect(editContract, &QPushButton::clicked, this, &ContractPage::editRequested);
     connect(deleteContract, &QPushButton::clicked, this, &ContractPage::deleteContractClicked);
     connect(graphContract, &QPushButton::clicked, this, &ContractPage::graphContractClicked);
     connect(exportContract, &QPushButton::clicked, this, &ContractPage::exportContractClicked);
+    connect(depositContract, &QPushButton::clicked, this, &ContractPage::depositClicked);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -361,7 +362,7 @@ void ContractPage::showContract(const Dataset& c, const QString& transferredFrom
 void ContractPage::enableContractButtons(bool hasContract) {
     for (QPushButton* button : std::as_const(m_contractButtons))
         button->setEnabled(hasContract);
-    // The transfer and the deposit window come later.
+    // The transfer window comes later.
     for (QPushButton* button : std::as_const(m_pendingButtons))
         button->setEnabled(false);
 }

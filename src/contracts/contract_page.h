@@ -31,8 +31,8 @@ public:
     // transferred from, empty when none; schedule: lines of the complex rent
     // schedule ("date  amount").
     void showContract(const Dataset& contract, const QString& transferredFrom, const QStringList& schedule);
-    // Edit, Delete, Export and Graph follow whether the tenant has a contract;
-    // Transfer and Deposit wait for their windows.
+    // Edit, Delete, Export, Deposit and Graph follow whether the tenant has a
+    // contract; Transfer waits for its window.
     void enableContractButtons(bool hasContract);
 
     // "Contract with " + name; the plain caption when the name is empty.
@@ -51,6 +51,7 @@ signals:
     void deleteContractClicked();
     void graphContractClicked();
     void exportContractClicked();
+    void depositClicked();
     // "Edit" or a double-click anywhere on the contract's display.
     void editRequested();
     // The transfer symbol was clicked.
@@ -93,7 +94,7 @@ private:
     QLabel* m_lblDeposit;
     QLabel* m_lblDepositDate;
     QLabel* m_lblDepositCheckNumber;
-    QList<QPushButton*> m_contractButtons; // Edit, Delete, Export, Graph
-    QList<QPushButton*> m_pendingButtons;  // Transfer, Deposit
+    QList<QPushButton*> m_contractButtons; // Edit, Delete, Export, Deposit, Graph
+    QList<QPushButton*> m_pendingButtons;  // Transfer
     QWidget* m_buttons;
 };

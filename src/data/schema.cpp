@@ -15,7 +15,10 @@ using T = FieldType;
 constexpr int RowVersionStep = 2;
 // The step that indexes payments by month and schedule rows by due date.
 constexpr int MonthIndexStep = 3;
-constexpr int LatestVersion = MonthIndexStep;
+// The step that gives contracts an optional annual interest rate on the
+// deposit.
+constexpr int DepositInterestStep = 4;
+constexpr int LatestVersion = DepositInterestStep;
 
 const std::vector<Field> BuildingRoomsAndRents = {
     {"SingleRooms", T::Integer},   {"DoubleRooms", T::Integer},   {"TripleRooms", T::Integer},
@@ -200,6 +203,8 @@ std::vector<Table> mainTables() {
           {"DepositCarryover", T::Boolean},
           {"ReturnedRent", T::Money},
           {"CheckoutDate", T::Date},
+          // Annual interest on the deposit in percent (1.5 is 1.5 %); empty: none.
+          {"DepositInterestRate", T::Real, DepositInterestStep},
           {"ForSale", T::Boolean},
           {"ForSaleComment", T::Text},
           {"HasBeenViewed", T::Boolean},

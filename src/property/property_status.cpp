@@ -10,6 +10,12 @@ bool PropertyIsInactive(qint64 buildingId) {
     return row.next() && row.value(QStringLiteral("Unactive")).toInt() != 0;
 }
 
+QString InactivePropertyContractMessage() {
+    return QStringLiteral(
+        "This contract is on an inactive property.  To take any action with the contract, the "
+        "property must be active.");
+}
+
 bool hasEnteredRows(const Dataset& rows) {
     return rows.rowCount() > 1 || (rows.rowCount() == 1 && !rows.text(QStringLiteral("Name")).isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "accounts/contract_month.h"
+#include "accounts/deposit_window.h"
 #include "accounts/edit_account_entry_dialog.h"
 #include "accounts/edit_rent_dialog.h"
 #include "accounts/partial_rent_payment_dialog.h"
@@ -406,6 +407,14 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
                 {1, QStringLiteral("Wolfeschlegelstein, Maximiliana"), QStringLiteral("Recycle Bin")},
                 {2, QStringLiteral("Archer, Ann"), QStringLiteral("Tenant List")}},
             p.main());
+    });
+    add("Deposit", [](Program& p) {
+        const qint64 contract =
+            Sql::scalar(Connections::main(),
+                        QStringLiteral("SELECT ContractID FROM Contract WHERE TenantID = ?"),
+                        {p.portfolio.tenant})
+                .toLongLong();
+        return std::make_unique<TfrmDeposit>(contract, *p.tenants().tblContract, &p.data(), p.main());
     });
     add("Occupancy", [](Program& p) { return std::make_unique<TfrmOccupancy>(p.data(), p.main()); });
     add("Monthly vacancies",

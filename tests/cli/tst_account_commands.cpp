@@ -5,7 +5,6 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -313,11 +312,7 @@ void TestAccountCommands::payRefusals() {
     }
     const QString main = Connections::GetDBName(Connections::MainAlias);
     m_env->closeDatabases();
-    auto fingerprint = [&main] {
-        QFile file(main);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    };
+    auto fingerprint = [&main] { return fileFingerprint(main); };
     const QByteArray before = fingerprint();
     const CliRun result = CliRun::run(command + arguments);
     QCOMPARE(fingerprint(), before);
@@ -362,11 +357,7 @@ void TestAccountCommands::readingCommandsNeverWrite() {
     addPayment(m_tenant, m_contract, 6, 2005, money("500"), false);
     const QString main = Connections::GetDBName(Connections::MainAlias);
     m_env->closeDatabases();
-    auto fingerprint = [&main] {
-        QFile file(main);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    };
+    auto fingerprint = [&main] { return fileFingerprint(main); };
     const QByteArray before = fingerprint();
     const QString tenant = QString::number(m_tenant);
     for (const QStringList& command : QList<QStringList>{

@@ -4,7 +4,6 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -348,11 +347,7 @@ void TestCli::mainDatabaseIsNeverWritten() {
     const QList<qint64> ids = makeJuneTenant();
     const QString main = Connections::GetDBName(Connections::MainAlias);
     env.closeDatabases();
-    auto fingerprint = [&main] {
-        QFile file(main);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    };
+    auto fingerprint = [&main] { return fileFingerprint(main); };
     const QByteArray before = fingerprint();
     const QStringList data = {QStringLiteral("--data-dir"), env.dataRoot()};
     const QString tenant = QString::number(ids[0]);

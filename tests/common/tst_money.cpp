@@ -1,4 +1,5 @@
 #include "common/money.h"
+#include "common/scaled_decimal.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ private slots:
     void cutGoesTowardZero();
     void databaseValueIsExact();
     void resultsBeyondWhatMoneyHoldsAreRefused();
+    void decimalsCompareByValue_data();
+    void decimalsCompareByValue();
 };
 
 void TestMoney::formatting_data() {
@@ -144,6 +147,35 @@ void TestMoney::resultsBeyondWhatMoneyHoldsAreRefused() {
     QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest.cutRatio(100, 1));
     QVERIFY_THROWS_EXCEPTION(MoneyOverflow, largest.multipliedBy(1000.0));
     QVERIFY(!MoneyOverflow().message().isEmpty());
+}
+
+void TestMoney::decimalsCompareByValue_data() {
+    QTest::addColumn<qint64>("leftUnits");
+    QTest::addColumn<int>("leftPlaces");
+    QTest::addColumn<qint64>("rightUnits");
+    QTest::addColumn<int>("rightPlaces");
+    QTest::addColumn<int>("order"); // -1 less, 0 equal, 1 more
+    QTest::newRow("same value, more decimals") << qint64(15) << 1 << qint64(150) << 2 << 0;
+    QTest::newRow("whole against decimals") << qint64(2) << 0 << qint64(15) << 1 << 1;
+    QTest::newRow("fewer units, larger value") << qint64(3) << 0 << qint64(2999999) << 6 << 1;
+    QTest::newRow("negatives") << qint64(-15) << 1 << qint64(-149) << 2 << -1;
+    QTest::newRow("zero at any places") << qint64(0) << 0 << qint64(0) << 6 << 0;
+    QTest::newRow("largest amounts do not overflow")
+        << ScaledDecimal::MaxUnits << 0 << ScaledDecimal::MaxUnits << 6 << 1;
+}
+
+void TestMoney::decimalsCompareByValue() {
+    QFETCH(qint64, leftUnits);
+    QFETCH(int, leftPlaces);
+    QFETCH(qint64, rightUnits);
+    QFETCH(int, rightPlaces);
+    QFETCH(int, order);
+    const ScaledDecimal left(leftUnits, leftPlaces);
+    const ScaledDecimal right(rightUnits, rightPlaces);
+    QCOMPARE(left == right, order == 0);
+    QCOMPARE(left < right, order < 0);
+    QCOMPARE(left > right, order > 0);
+    QCOMPARE(right<left, order> 0);
 }
 
 MARVANE_TEST_MAIN(TestMoney)

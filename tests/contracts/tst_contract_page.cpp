@@ -129,7 +129,7 @@ void TestContractPage::pageSelectsTheContractInForce() {
     QVERIFY(child<QPushButton>(page, "btnGraphContract")->isEnabled());
     QVERIFY(child<QPushButton>(page, "btnExportContract")->isEnabled());
     QVERIFY(!child<QPushButton>(page, "btnTransferContract")->isEnabled());
-    QVERIFY(!child<QPushButton>(page, "btnDepositContract")->isEnabled());
+    QVERIFY(child<QPushButton>(page, "btnDepositContract")->isEnabled());
 
     // Choosing a tab shows that contract with its hints.
     child<QTabBar>(page, "tabContracts")->setCurrentIndex(1);

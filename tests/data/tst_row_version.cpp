@@ -3,6 +3,7 @@
 #include "data/sql.h"
 #include "data/sql_dialect.h"
 #include "data/table_cursor.h"
+#include "support/old_database.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -128,12 +129,16 @@ void TestRowVersion::cursorsOfOneProgramDoNotRefuseEachOther() {
 
 void TestRowVersion::olderDatabaseGetsRowVersions() {
     TestEnvironment env(false);
-    if (!Connections::isServerAlias(Connections::MainAlias))
-        QVERIFY(!QFile::exists(Connections::GetDBName(Connections::MainAlias)));
+    const DatabaseLocation location = Connections::aliasLocation(Connections::MainAlias);
+    if (!location.isServer())
+        QVERIFY(!QFile::exists(location.file));
     // A main database as the first version of the program made it, with a tenant.
-    const QSqlRecord old =
-        TestEngine::buildOldMainDatabase(1, {QStringLiteral("INSERT INTO Tenant (LastName) VALUES ('Archer')")});
-    QVERIFY(!old.contains(Schema::RowVersionField));
+    bool lacked = false;
+    QVERIFY(writeMainDatabaseOfVersion(location, 1, [&lacked](QSqlDatabase& old) {
+        Sql::exec(old, QStringLiteral("INSERT INTO Tenant (LastName) VALUES ('Archer')"));
+        lacked = !SqlDialect::tableRecord(old, QStringLiteral("Tenant")).contains(Schema::RowVersionField);
+    }));
+    QVERIFY(lacked);
 
     env.openDatabases();
     const QSqlDatabase db = Connections::main();

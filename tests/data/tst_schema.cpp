@@ -3,6 +3,7 @@
 #include "data/connections.h"
 #include "data/schema.h"
 #include "data/sql.h"
+#include "support/old_database.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -120,20 +121,10 @@ void TestSchema::secondOpenChangesNothing() {
 void TestSchema::firstVersionGetsTheMonthAndDateIndexes() {
     TestEnvironment env(false);
     const QString path = env.path(QStringLiteral("Marvane.sdb"));
-    {
-        QSqlDatabase first = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
-        first.setDatabaseName(path);
-        QVERIFY(first.open());
-        for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, 1))
-            Sql::exec(first, statement);
-        Sql::exec(first, QStringLiteral("PRAGMA user_version = 1"));
-        Sql::exec(first, QStringLiteral("PRAGMA application_id = %1")
-                             .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
+    QVERIFY(writeMainDatabaseOfVersion(path, 1, [](QSqlDatabase& first) {
         Sql::insert(first, QStringLiteral("Payment"),
                     {{QStringLiteral("Year"), 2005}, {QStringLiteral("MonthID"), 6}});
-        first.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("first"));
+    }));
 
     {
         const QSqlDatabase db =

@@ -38,14 +38,9 @@ void TestManagementAgreementAcceptance::initTestCase() {
 }
 
 void TestManagementAgreementAcceptance::verifyInOrder(const QString& text, const QStringList& parts) {
-    qsizetype from = 0;
-    for (const QString& part : parts) {
-        const qsizetype at = text.indexOf(part, from);
-        if (at < 0)
-            QFAIL(qPrintable(
-                QStringLiteral("\"%1\" not found after position %2 in:\n%3").arg(part).arg(from).arg(text)));
-        from = at + part.size();
-    }
+    const QString missing = LibreOfficeText::missingInOrder(text, parts);
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(missing));
 }
 
 void TestManagementAgreementAcceptance::exportedAgreementOpensWithOwnerUnitsAndTerms() {

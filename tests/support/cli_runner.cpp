@@ -1,6 +1,7 @@
 #include "support/cli_runner.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -33,4 +34,11 @@ QJsonObject CliRun::json() const {
     if (error.error != QJsonParseError::NoError)
         qWarning("not JSON (%s): %s %s", qPrintable(error.errorString()), qPrintable(out), qPrintable(err));
     return document.object();
+}
+
+QByteArray fileFingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -17,3 +18,6 @@ struct CliRun {
     // The output as a JSON object (a warning with the texts when it is not JSON).
     QJsonObject json() const;
 };
+
+// A hash of the file's bytes, to show that a command left it as it was.
+QByteArray fileFingerprint(const QString& path);

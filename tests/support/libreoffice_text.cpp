@@ -194,4 +194,15 @@ QList<QList<QStringList>> delimitedToCells(const QStringList& paths, QString* er
     return tables;
 }
 
+QString missingInOrder(const QString& text, const QStringList& parts) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0)
+            return QStringLiteral("\"%1\" not found after position %2 in:\n%3").arg(part).arg(from).arg(text);
+        from = at + part.size();
+    }
+    return QString();
+}
+
 } // namespace LibreOfficeText

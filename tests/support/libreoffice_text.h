@@ -24,6 +24,10 @@ QStringList documentsToText(const QStringList& paths, QString* error = nullptr);
 QStringList documentsToText(const QList<QByteArray>& documents, const QString& suffix = QStringLiteral("rtf"),
                             QString* error = nullptr);
 
+// Empty when every part stands in the text, each after the one before;
+// otherwise what is missing, with the text.
+QString missingInOrder(const QString& text, const QStringList& parts);
+
 // Opens tab-delimited UTF-8 files in the spreadsheet program and returns each
 // as its rows of cells, in the order given (an empty list and `error` for a
 // file that could not be opened).

@@ -95,43 +95,6 @@ void dropServerDatabase(const DatabaseLocation& location) {
     runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(location.database));
 }
 
-QSqlRecord buildOldMainDatabase(int step, const QStringList& statements) {
-    const QString name = QStringLiteral("marvane_old_database");
-    const DatabaseLocation location = Connections::aliasLocation(Connections::MainAlias);
-    QSqlRecord tenant;
-    {
-        QSqlDatabase old;
-        if (location.isServer()) {
-            old = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            old.setHostName(location.host);
-            old.setDatabaseName(location.database);
-            old.setUserName(location.user);
-        } else {
-            old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            old.setDatabaseName(location.file);
-        }
-        if (!old.open())
-            qFatal("Cannot make the old database: %s", qPrintable(old.lastError().text()));
-        const Schema::Engine engine = location.isServer() ? Schema::Engine::PostgreSQL : Schema::Engine::SQLite;
-        for (int done = 1; done <= step; ++done)
-            for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, done, engine))
-                Sql::exec(old, statement);
-        if (location.isServer()) {
-            ServerDatabase::recordVersion(old, Schema::DatabaseKind::Main, step);
-        } else {
-            Sql::exec(old, QStringLiteral("PRAGMA user_version = %1").arg(step));
-            Sql::exec(old, QStringLiteral("PRAGMA application_id = %1")
-                               .arg(Schema::applicationId(Schema::DatabaseKind::Main)));
-        }
-        for (const QString& statement : statements)
-            Sql::exec(old, statement);
-        tenant = SqlDialect::tableRecord(old, QStringLiteral("Tenant"));
-        old.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return tenant;
-}
-
 namespace {
 QString refusalName(const QString& table) {
     return QStringLiteral("Refuse") + table + QStringLiteral("Insert");

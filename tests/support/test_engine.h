@@ -32,15 +32,10 @@ constexpr int SkippedExitCode = 77;
 #include "data/schema.h"
 
 #include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace TestEngine {
 
-// Makes the main database of the connections file as an earlier version of
-// the program left it (upgrade step `step`), on the test's engine, and runs
-// `statements` on it. Gives the fields of its table Tenant as they are then.
-QSqlRecord buildOldMainDatabase(int step, const QStringList& statements);
 // Makes the engine refuse, with `message` as its error, every insert into
 // `table` for which `condition` holds (an SQL condition on the new row NEW):
 // a database failure in the middle of a write.
