@@ -49,7 +49,8 @@ QString monthStatement() {
          QStringLiteral(
              "EXISTS (SELECT ContractID FROM ContractComplexRent WHERE (ContractComplexRent.ContractID = "
              "Contract.ContractID) AND (DueDate >= :PeriodStart) AND (DueDate <= :PeriodEnd)))"),
-         QStringLiteral("GROUP BY Contract.ContractID, Building.BuildingID, Unit.UnitID, Landlord.LandlordID"),
+         QStringLiteral(
+             "GROUP BY Contract.ContractID, Building.BuildingID, Unit.UnitID, Landlord.LandlordID"),
          QStringLiteral("ORDER BY Contract.BeginDate, Contract.ContractID;")});
 }
 

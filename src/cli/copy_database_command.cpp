@@ -3,9 +3,9 @@
 #include "rent_commands.h"
 
 #include "data/connections.h"
-#include "data/db_error.h"
 #include "data/database_location.h"
 #include "data/database_transfer.h"
+#include "data/db_error.h"
 #include "data/server_database.h"
 
 #include <QDir>
@@ -39,7 +39,8 @@ bool handles(const QString& command) {
 JsonValue run(const CliArguments& arguments) {
     const QString from = QDir::current().absoluteFilePath(arguments.values.value(QStringLiteral("from")));
     QString problem;
-    const DatabaseLocation to = DatabaseLocation::fromUrl(arguments.values.value(QStringLiteral("to")), &problem);
+    const DatabaseLocation to =
+        DatabaseLocation::fromUrl(arguments.values.value(QStringLiteral("to")), &problem);
     if (!problem.isEmpty())
         throw CliError(QStringLiteral("--to: ") + problem);
 

@@ -112,8 +112,8 @@ DatabaseLocation DatabaseLocation::fromParameterLines(const QStringList& lines, 
         const QString key = keyOf(line);
         const QString value = valueOf(line);
         if (key == EngineKey)
-            location.engine = value.compare(PostgreSQLName, Qt::CaseInsensitive) == 0 ? Engine::PostgreSQL
-                                                                                      : Engine::SQLite;
+            location.engine =
+                value.compare(PostgreSQLName, Qt::CaseInsensitive) == 0 ? Engine::PostgreSQL : Engine::SQLite;
         else if (key.contains(FileKey) && !fileNamed) {
             location.file = value;
             fileNamed = true;

@@ -30,19 +30,20 @@ QStringList sharedFields(const Schema::Table& table, const QSqlDatabase& source)
 
 void writeRows(const QSqlDatabase& target, const QString& table, const QStringList& fields, int rows,
                const QVariantList& values) {
-    const QString marks = QLatin1Char('(') + QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+    const QString marks = QLatin1Char('(') +
+                          QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                           QLatin1Char(')');
-    Sql::exec(target,
-              QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                  .arg(table, fields.join(QStringLiteral(", ")), QStringList(rows, marks).join(QLatin1Char(','))),
-              values);
+    Sql::exec(
+        target,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(table, fields.join(QStringLiteral(", ")), QStringList(rows, marks).join(QLatin1Char(','))),
+        values);
 }
 
 } // namespace
 
-std::vector<DatabaseTransfer::TableCount> DatabaseTransfer::copy(Schema::DatabaseKind kind,
-                                                                 const QSqlDatabase& source,
-                                                                 const QSqlDatabase& target) {
+std::vector<DatabaseTransfer::TableCount>
+DatabaseTransfer::copy(Schema::DatabaseKind kind, const QSqlDatabase& source, const QSqlDatabase& target) {
     Transaction transaction(target);
     refuseTargetWithRecords(kind, target);
     std::vector<TableCount> counts;
@@ -53,10 +54,11 @@ std::vector<DatabaseTransfer::TableCount> DatabaseTransfer::copy(Schema::Databas
     }
     for (const TableCount& count : counts)
         if (count.source != count.target)
-            throw DbError(QStringLiteral("The copy of table %1 holds %2 rows instead of %3; nothing was copied.")
-                              .arg(count.table)
-                              .arg(count.target)
-                              .arg(count.source));
+            throw DbError(
+                QStringLiteral("The copy of table %1 holds %2 rows instead of %3; nothing was copied.")
+                    .arg(count.table)
+                    .arg(count.target)
+                    .arg(count.source));
     transaction.commit();
     return counts;
 }
@@ -67,9 +69,10 @@ std::vector<DatabaseTransfer::TableCount> DatabaseTransfer::copy(Schema::Databas
 void DatabaseTransfer::refuseTargetWithRecords(Schema::DatabaseKind kind, const QSqlDatabase& target) {
     for (const Schema::Table& table : Schema::tables(kind)) {
         if (Schema::hasKey(table) && rowCount(target, nameOf(table)) > 0)
-            throw DbError(QStringLiteral("The target database already holds records (table %1); the books are "
-                                         "copied only into a new, empty database.")
-                              .arg(nameOf(table)));
+            throw DbError(
+                QStringLiteral("The target database already holds records (table %1); the books are "
+                               "copied only into a new, empty database.")
+                    .arg(nameOf(table)));
     }
 }
 
@@ -83,8 +86,9 @@ void DatabaseTransfer::copyTable(const Schema::Table& table, const QSqlDatabase&
     QString order = SqlDialect::keyField(name);
     if (order == QLatin1String("rowid") && SqlDialect::isServer(source))
         order = fields.first();
-    QSqlQuery rows = Sql::exec(source, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                           .arg(fields.join(QStringLiteral(", ")), name, order));
+    QSqlQuery rows = Sql::exec(
+        source,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(fields.join(QStringLiteral(", ")), name, order));
     QVariantList batch;
     int batchRows = 0;
     while (rows.next()) {

@@ -402,7 +402,8 @@ QString columnType(FieldType type, Engine engine) {
         return QStringLiteral("TEXT");
     case T::Money:
     case T::RowVersion:
-        return server ? QStringLiteral("BIGINT NOT NULL DEFAULT 0") : QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+        return server ? QStringLiteral("BIGINT NOT NULL DEFAULT 0")
+                      : QStringLiteral("INTEGER NOT NULL DEFAULT 0");
     case T::Real:
     case T::Date:
         return server ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
@@ -510,15 +511,18 @@ QStringList serverTriggers() {
     const Cascade cascades[] = {
         {"BuildingDeleteUnits", "Building", "DELETE FROM Unit WHERE BuildingID = OLD.BuildingID"},
         {"UnitDeleteContracts", "Unit", "DELETE FROM Contract WHERE UnitID = OLD.UnitID"},
-        {"ContractDeleteSchedule", "Contract", "DELETE FROM ContractComplexRent WHERE ContractID = OLD.ContractID"},
-        {"VacantUnitDeleteSpaces", "VacantUnit", "DELETE FROM VacantSpace WHERE VacantUnitID = OLD.VacantUnitID"},
+        {"ContractDeleteSchedule", "Contract",
+         "DELETE FROM ContractComplexRent WHERE ContractID = OLD.ContractID"},
+        {"VacantUnitDeleteSpaces", "VacantUnit",
+         "DELETE FROM VacantSpace WHERE VacantUnitID = OLD.VacantUnitID"},
     };
     QStringList statements;
     for (const Cascade& cascade : cascades) {
         statements << QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
                                      "BEGIN\n  %2;\n  RETURN OLD;\nEND\n$$")
                           .arg(QLatin1String(cascade.name), QLatin1String(cascade.statement));
-        statements << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+        statements << QStringLiteral(
+                          "CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
                           .arg(QLatin1String(cascade.name), QLatin1String(cascade.table));
     }
     return statements;

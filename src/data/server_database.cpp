@@ -37,14 +37,16 @@ QSqlDatabase connect(const QString& connectionName, const DatabaseLocation& loca
             reason = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw DbError(QStringLiteral("Unable to connect to the database \"%1\": %2").arg(location.url(), reason));
+        throw DbError(
+            QStringLiteral("Unable to connect to the database \"%1\": %2").arg(location.url(), reason));
     }
     return db;
 }
 
 bool tableExists(const QSqlDatabase& db, const QString& table) {
-    return Sql::scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
-                                          "WHERE table_schema = current_schema() AND table_name = ?"),
+    return Sql::scalar(db,
+                       QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                      "WHERE table_schema = current_schema() AND table_name = ?"),
                        {table.toLower()})
                .toInt() > 0;
 }
@@ -113,7 +115,8 @@ int version(const QSqlDatabase& db, Schema::DatabaseKind kind) {
         .toInt();
 }
 
-QSqlDatabase open(Schema::DatabaseKind kind, const QString& connectionName, const DatabaseLocation& location) {
+QSqlDatabase open(Schema::DatabaseKind kind, const QString& connectionName,
+                  const DatabaseLocation& location) {
     return guarded(connectionName, location, [&](const QSqlDatabase& db) {
         for (int step = checkedVersion(db, kind, location) + 1; step <= Schema::latestVersion(kind); ++step)
             runStep(db, kind, step);
@@ -125,9 +128,9 @@ QSqlDatabase openExisting(Schema::DatabaseKind kind, const QString& connectionNa
     return guarded(connectionName, location, [&](const QSqlDatabase& db) {
         if (checkedVersion(db, kind, location) == 0)
             throw DbError(QStringLiteral("The database \"%1\" holds no Marvane %2 tables.")
-                              .arg(location.url(),
-                                   kind == Schema::DatabaseKind::Main ? QStringLiteral("main")
-                                                                      : QStringLiteral("information")));
+                              .arg(location.url(), kind == Schema::DatabaseKind::Main
+                                                       ? QStringLiteral("main")
+                                                       : QStringLiteral("information")));
     });
 }
 
@@ -135,8 +138,8 @@ bool check(Schema::DatabaseKind kind, const DatabaseLocation& location, QString*
     const QString name = QStringLiteral("marvane_server_check");
     QString problem;
     try {
-        QSqlDatabase db =
-            guarded(name, location, [&](const QSqlDatabase& opened) { checkedVersion(opened, kind, location); });
+        QSqlDatabase db = guarded(
+            name, location, [&](const QSqlDatabase& opened) { checkedVersion(opened, kind, location); });
         db.close();
     } catch (const DbError& error) {
         problem = error.message();

@@ -496,7 +496,8 @@ void publishFolders() {
     // A database on a server has no folder: its address stands in its place.
     const auto published = [](const QString& alias) {
         const QString location = Connections::GetDBName(alias);
-        return Connections::isServerAlias(alias) ? location : PathHelpers::capitalizedPath(folderOf(location));
+        return Connections::isServerAlias(alias) ? location
+                                                 : PathHelpers::capitalizedPath(folderOf(location));
     };
     maker.setValue(QStringLiteral("Data Directory"), published(Connections::MainAlias));
     maker.setValue(QStringLiteral("Data Info Directory"), published(Connections::InfoAlias));

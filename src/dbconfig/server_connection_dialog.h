@@ -23,7 +23,8 @@ public:
     void accept() override;
 
 private:
-    QLineEdit* addField(class QFormLayout* form, const QString& caption, const char* name, const QString& text);
+    QLineEdit* addField(class QFormLayout* form, const QString& caption, const char* name,
+                        const QString& text);
 
     QLineEdit* txtHost = nullptr;
     QSpinBox* spnPort = nullptr;

@@ -32,9 +32,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() {
-        throw DbError(Sql::errorMessage(m_query.lastError(), Connections::main()));
-    }
+    [[noreturn]] void fail() { throw DbError(Sql::errorMessage(m_query.lastError(), Connections::main())); }
     QSqlQuery m_query;
     bool m_onServer;
 };

@@ -712,9 +712,10 @@ void TestPaymentWindows::cancelledContractChoiceRecordsNothing() {
 }
 
 void TestPaymentWindows::databaseFailureShowsTheMessageAndRecordsNothing() {
-    TestEngine::refuseInserts(Connections::main(), QStringLiteral("Fee"),
-                              QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
-                              QStringLiteral("disk I/O error"));
+    TestEngine::refuseInserts(
+        Connections::main(), QStringLiteral("Fee"),
+        QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
+        QStringLiteral("disk I/O error"));
     platform()->expectModal([](QDialog* shown) {
         choose(child<QRadioButton>(shown, "rdoPayFromAccount"));
         click(shown, "btnOK");

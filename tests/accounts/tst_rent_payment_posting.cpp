@@ -106,9 +106,10 @@ void TestRentPaymentPosting::paymentAndEntriesAreWrittenAndLinked() {
 }
 
 void TestRentPaymentPosting::failureAfterTheFirstEntryLeavesNoRowOfThePayment() {
-    TestEngine::refuseInserts(Connections::main(), QStringLiteral("Fee"),
-                              QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
-                              QStringLiteral("injected failure"));
+    TestEngine::refuseInserts(
+        Connections::main(), QStringLiteral("Fee"),
+        QStringLiteral("(SELECT COUNT(*) FROM Fee WHERE PaymentID = NEW.PaymentID) >= 1"),
+        QStringLiteral("injected failure"));
     RentPaymentDecision decision = juneDecision(QStringLiteral("300"));
     decision.answerShortfall(ShortfallChoice::PayRemainderFromAccount);
     decision.answerLateFee(true);

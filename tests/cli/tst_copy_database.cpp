@@ -84,7 +84,8 @@ void TestCopyDatabase::copiedPortfolioGivesTheSameAnswers() {
     qint64 copiedPayments = 0;
     for (const QJsonValue& table : tables) {
         const QJsonObject count = table.toObject();
-        QCOMPARE(count.value(QStringLiteral("target")).toInteger(), count.value(QStringLiteral("source")).toInteger());
+        QCOMPARE(count.value(QStringLiteral("target")).toInteger(),
+                 count.value(QStringLiteral("source")).toInteger());
         if (count.value(QStringLiteral("table")).toString() == QLatin1String("Payment"))
             copiedPayments = count.value(QStringLiteral("target")).toInteger();
     }
@@ -102,9 +103,13 @@ void TestCopyDatabase::copiedPortfolioGivesTheSameAnswers() {
         while (rows.next()) {
             const QDate begin = QDate(1899, 12, 30).addDays(rows.value(1).toLongLong());
             for (int later : {0, 1, 4})
-                questions << QStringList{QStringLiteral("rent"), QStringLiteral("--tenant"), rows.value(0).toString(),
-                                         QStringLiteral("--month"), QString::number(begin.addMonths(later).month()),
-                                         QStringLiteral("--year"), QString::number(begin.addMonths(later).year())};
+                questions << QStringList{QStringLiteral("rent"),
+                                         QStringLiteral("--tenant"),
+                                         rows.value(0).toString(),
+                                         QStringLiteral("--month"),
+                                         QString::number(begin.addMonths(later).month()),
+                                         QStringLiteral("--year"),
+                                         QString::number(begin.addMonths(later).year())};
         }
     }
     QVERIFY(questions.size() >= 12);
@@ -138,8 +143,9 @@ void TestCopyDatabase::serverWithRecordsIsRefused() {
 }
 
 void TestCopyDatabase::addressWithAPasswordIsRefused() {
-    const CliRun refused = cli({QStringLiteral("copy-database"), QStringLiteral("--from"), sourceFile(),
-                                QStringLiteral("--to"), QStringLiteral("postgresql://ann:secret@books.example/marvane")});
+    const CliRun refused =
+        cli({QStringLiteral("copy-database"), QStringLiteral("--from"), sourceFile(), QStringLiteral("--to"),
+             QStringLiteral("postgresql://ann:secret@books.example/marvane")});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QStringLiteral("never stores")), qPrintable(refused.err));
     QVERIFY(!refused.err.contains(QStringLiteral("secret")));

@@ -146,7 +146,8 @@ void TestRowVersion::olderDatabaseGetsRowVersions() {
              Schema::latestVersion(Schema::DatabaseKind::Main));
     for (const char* table : {"Tenant", "Contract", "Payment", "Fee", "Landlord", "Building", "Unit"})
         QVERIFY2(SqlDialect::tableRecord(db, QLatin1String(table)).contains(Schema::RowVersionField), table);
-    QVERIFY(!SqlDialect::tableRecord(db, QStringLiteral("ContractComplexRent")).contains(Schema::RowVersionField));
+    QVERIFY(!SqlDialect::tableRecord(db, QStringLiteral("ContractComplexRent"))
+                 .contains(Schema::RowVersionField));
     QCOMPARE(
         Sql::scalar(db, QStringLiteral("SELECT RowVersion FROM Tenant WHERE LastName = 'Archer'")).toInt(),
         0);

@@ -74,10 +74,13 @@ void TestTwoPrograms::paymentPostedInOneShowsInTheOtherAfterRefresh() {
     payments.refresh();
     QCOMPARE(payments.rowCount(), 1);
     QCOMPARE(payments.value(QStringLiteral("PaymentID")).toLongLong(), posted.payment.paymentId);
-    QCOMPARE(Money::fromDb(payments.value(QStringLiteral("RentAmount"))), RentFixture::money(QStringLiteral("450.5")));
-    QCOMPARE(Money::fromDb(payments.value(QStringLiteral("UtilitiesAmount"))), RentFixture::money(QStringLiteral("20")));
+    QCOMPARE(Money::fromDb(payments.value(QStringLiteral("RentAmount"))),
+             RentFixture::money(QStringLiteral("450.5")));
+    QCOMPARE(Money::fromDb(payments.value(QStringLiteral("UtilitiesAmount"))),
+             RentFixture::money(QStringLiteral("20")));
     QCOMPARE(Sql::scalar(QSqlDatabase::database(reader, false),
-                         QStringLiteral("SELECT COUNT(*) FROM Fee WHERE PaymentID = ?"), {posted.payment.paymentId})
+                         QStringLiteral("SELECT COUNT(*) FROM Fee WHERE PaymentID = ?"),
+                         {posted.payment.paymentId})
                  .toInt(),
              1);
 }
@@ -103,8 +106,8 @@ void TestTwoPrograms::tenantEditChangedMeanwhileIsRefusedAndNothingIsLost() {
     }
     // The other's change stands, and this copy now shows it.
     const auto stored = [tenant](const QString& field) {
-        return Sql::scalar(Connections::main(), QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(field),
-                           {tenant});
+        return Sql::scalar(Connections::main(),
+                           QStringLiteral("SELECT %1 FROM Tenant WHERE TenantID = ?").arg(field), {tenant});
     };
     QCOMPARE(stored(QStringLiteral("PhoneNumber")).toString(), QStringLiteral("555-0199"));
     QCOMPARE(stored(QStringLiteral("LastName")).toString(), QStringLiteral("Archer"));
@@ -137,15 +140,16 @@ void TestTwoPrograms::closedAndReopenedDatabaseForgetsWhatWasWritten() {
     // A cursor that read version 0 before the other copy wrote version 1 ...
     TableCursor stale(Second, QStringLiteral("Tenant"), QStringLiteral("TenantID"));
     stale.open();
-    Sql::exec(Connections::main(), QStringLiteral("UPDATE Tenant SET RowVersion = 0, City = NULL WHERE TenantID = ?"),
-              {tenant});
+    Sql::exec(Connections::main(),
+              QStringLiteral("UPDATE Tenant SET RowVersion = 0, City = NULL WHERE TenantID = ?"), {tenant});
     stale.refresh();
     Sql::exec(Connections::main(),
               QStringLiteral("UPDATE Tenant SET RowVersion = 1, City = 'Orem' WHERE TenantID = ?"), {tenant});
     // ... is refused, though its connection once wrote version 1 itself.
     stale.setField(QStringLiteral("LastName"), QStringLiteral("Archer-Bell"));
     QVERIFY_THROWS_EXCEPTION(DbError, stale.post());
-    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT City FROM Tenant WHERE TenantID = ?"), {tenant})
+    QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT City FROM Tenant WHERE TenantID = ?"),
+                         {tenant})
                  .toString(),
              QStringLiteral("Orem"));
 }

@@ -222,7 +222,8 @@ void TestDatabaseConnections::pointsBothDatabasesAtAServer() {
     QCOMPARE(Connections::main().driverName(), QStringLiteral("QPSQL"));
     QCOMPARE(Connections::info().driverName(), QStringLiteral("QPSQL"));
     QCOMPARE(Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM Month")).toInt(), 12);
-    QCOMPARE(Sql::scalar(Connections::info(), QStringLiteral("SELECT DataVersion FROM SystemInfo")).toInt(), 1);
+    QCOMPARE(Sql::scalar(Connections::info(), QStringLiteral("SELECT DataVersion FROM SystemInfo")).toInt(),
+             1);
     env.closeDatabases();
     TestEngine::dropServerDatabase(server);
 }

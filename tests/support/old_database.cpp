@@ -32,7 +32,8 @@ bool writeMainDatabaseOfVersion(const DatabaseLocation& location, int version,
         opened = old.open();
         if (opened) {
             for (int step = 1; step <= version; ++step)
-                for (const QString& statement : Schema::upgradeStatements(Schema::DatabaseKind::Main, step, engine))
+                for (const QString& statement :
+                     Schema::upgradeStatements(Schema::DatabaseKind::Main, step, engine))
                     Sql::exec(old, statement);
             if (location.isServer()) {
                 ServerDatabase::recordVersion(old, Schema::DatabaseKind::Main, version);
@@ -50,6 +51,7 @@ bool writeMainDatabaseOfVersion(const DatabaseLocation& location, int version,
     return opened;
 }
 
-bool writeMainDatabaseOfVersion(const QString& path, int version, const std::function<void(QSqlDatabase&)>& fill) {
+bool writeMainDatabaseOfVersion(const QString& path, int version,
+                                const std::function<void(QSqlDatabase&)>& fill) {
     return writeMainDatabaseOfVersion(DatabaseLocation::sqliteFile(path), version, fill);
 }

@@ -71,7 +71,8 @@ bool serverReachable(QString* why) {
     }
     const QString error = runOnServer(QString());
     if (!error.isEmpty()) {
-        *why = QStringLiteral("the PostgreSQL server in \"%1\" cannot be reached: %2").arg(socketFolder(), error);
+        *why = QStringLiteral("the PostgreSQL server in \"%1\" cannot be reached: %2")
+                   .arg(socketFolder(), error);
         return false;
     }
     return true;
@@ -82,9 +83,8 @@ DatabaseLocation createServerDatabase() {
     location.engine = DatabaseLocation::Engine::PostgreSQL;
     location.host = socketFolder();
     location.user = ServerUser;
-    location.database = QStringLiteral("marvane_%1_%2")
-                            .arg(QCoreApplication::applicationPid())
-                            .arg(++g_databaseCounter);
+    location.database =
+        QStringLiteral("marvane_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_databaseCounter);
     const QString error = runOnServer(QStringLiteral("CREATE DATABASE %1").arg(location.database));
     if (!error.isEmpty())
         qFatal("Cannot create the test database %s: %s", qPrintable(location.database), qPrintable(error));
