@@ -115,6 +115,14 @@ void DatasetModel::load(QSqlQuery& query) {
     std::deque<QVariant>().swap(m_values);
     m_fields = query.record();
     m_fieldCount = m_fields.count();
+    // A server names the fields in lower case: headers and exports show them as written.
+    if (SqlDialect::isServer(m_owner->database())) {
+        for (int column = 0; column < m_fieldCount; ++column) {
+            QSqlField field = m_fields.field(column);
+            field.setName(SqlDialect::writtenName(field.name(), m_owner->sql()));
+            m_fields.replace(column, field);
+        }
+    }
     m_rowCount = 0;
     while (query.next()) {
         for (int column = 0; column < m_fieldCount; ++column)

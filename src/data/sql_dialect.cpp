@@ -2,6 +2,8 @@
 
 #include "data/schema.h"
 
+#include <QRegularExpression>
+
 namespace SqlDialect {
 
 bool isServer(const QSqlDatabase& db) {
@@ -20,6 +22,20 @@ bool readsRowByRow(const QSqlDatabase& db) {
 
 QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table) {
     return db.record(isServer(db) ? table.toLower() : table);
+}
+
+QString writtenName(const QString& name, const QString& statement) {
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = word.match(statement);
+    if (found.hasMatch())
+        return found.captured(0);
+    for (Schema::DatabaseKind kind : {Schema::DatabaseKind::Main, Schema::DatabaseKind::Info})
+        for (const Schema::Table& table : Schema::tables(kind))
+            for (const Schema::Field& field : table.fields)
+                if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+                    return QString::fromLatin1(field.name);
+    return name;
 }
 
 QString keyField(const QString& table) {

@@ -31,6 +31,10 @@ QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table);
 // program does (a statement per row read): there each query takes its rows
 // whole.
 bool readsRowByRow(const QSqlDatabase& db);
+// A field name of a result as the program writes it: a server gives names
+// in lower case, so the spelling is taken from the statement, else from the
+// tables' fields ("lastname" -> "LastName"); a name found in neither stays.
+QString writtenName(const QString& name, const QString& statement);
 // The table's own key field, or "rowid" for a table without one.
 QString keyField(const QString& table);
 

@@ -102,9 +102,10 @@ void VacancyCalculator::readUnits(qint64 buildingId) {
     const QSqlRecord fields = rows.record();
     QHash<QByteArray, int> positions;
     for (int i = 0; i < fields.count(); ++i)
-        positions.insert(fields.fieldName(i).toLatin1(), i);
+        positions.insert(fields.fieldName(i).toLower().toLatin1(), i);
+    // Names compared without regard to case: a server gives them in lower case.
     auto value = [&rows, &positions](const char* field) {
-        return rows.value(positions.value(QByteArray::fromRawData(field, qsizetype(qstrlen(field))), -1));
+        return rows.value(positions.value(QByteArray(field).toLower(), -1));
     };
     while (rows.next()) {
         VacancyUnit unit;
