@@ -1,3 +1,4 @@
+#include "../qif/qif_history_rows.h"
 #include "../reports/cash_flow_fixture.h"
 #include "support/cli_runner.h"
 #include "support/test_environment.h"
@@ -30,10 +31,6 @@ QStringList withRoot(const TestEnvironment& env, const QStringList& arguments) {
     return QStringList{QStringLiteral("--data-dir"), env.dataRoot(), QStringLiteral("--today"),
                        QStringLiteral("2005-04-02")} +
            arguments;
-}
-
-int historyRows() {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM QIFExport")).toInt();
 }
 
 } // namespace
@@ -86,7 +83,7 @@ void TestCliQif::writesTheFileAndItsHistory() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.file().content());
     env.openDatabases();
-    QCOMPARE(historyRows(), 2);
+    QCOMPARE(qifHistoryRows(), 2);
 }
 
 void TestCliQif::errorsWriteNothing_data() {
@@ -119,7 +116,7 @@ void TestCliQif::errorsWriteNothing() {
     QCOMPARE(run.out, QString());
     QVERIFY(!QFile::exists(env.path(QStringLiteral("x.qif"))));
     env.openDatabases();
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
 }
 
 MARVANE_TEST_MAIN(TestCliQif)

@@ -1,4 +1,5 @@
 #include "../reports/cash_flow_fixture.h"
+#include "qif_history_rows.h"
 
 #include "data/data_module.h"
 #include "data/program_settings.h"
@@ -38,10 +39,6 @@ private:
 };
 
 namespace {
-
-int historyRows() {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM QIFExport")).toInt();
-}
 
 // Opens the cash flow window on March 2005 for Bob Landlord's properties and
 // runs `inside` in the export window its "&QIF" opens.
@@ -103,7 +100,7 @@ void TestExportTransactionsWindow::exportsTheCashFlowMonth() {
     QVERIFY(expected.contains("SRental Income\r\nEMar Rent Collected\r\n$700.00\r\n"));
     QCOMPARE(m_env->platform.messageTexts().last(), message);
     QVERIFY(message.startsWith(QLatin1String("Successfully exported 1 (w/")));
-    QCOMPARE(historyRows(), 1);
+    QCOMPARE(qifHistoryRows(), 1);
     QCOMPARE(Sql::scalar(Connections::main(),
                          QStringLiteral("SELECT PropertyName || '/' || DataIncluded FROM QIFExport"))
                  .toString(),
@@ -129,7 +126,7 @@ void TestExportTransactionsWindow::cancelledOrUnwritableAddsNoHistory() {
     QCOMPARE(shown.size(), messages.size());
     for (int index = 0; index < messages.size(); ++index)
         QVERIFY2(shown[index].contains(messages[index]), qPrintable(shown[index]));
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
 }
 
 void TestExportTransactionsWindow::historyWindowClearsAll() {
@@ -162,7 +159,7 @@ void TestExportTransactionsWindow::historyWindowClearsAll() {
     });
     QCOMPARE(rows, QList<int>({2, 2, 0}));
     QCOMPARE(firstRow, QStringList({"6/15/2005", "Bob Landlord", "March 2005", "4 (w/14 splits)"}));
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
 }
 
 void TestExportTransactionsWindow::withoutCashFlowNothingIsExported() {
@@ -173,7 +170,7 @@ void TestExportTransactionsWindow::withoutCashFlowNothingIsExported() {
     QVERIFY(window.lblFor->text().isEmpty());
     m_env->platform.queueFileName(m_env->path(QStringLiteral("none.qif")));
     window.tlbtnExport->click();
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
     QVERIFY(!QFile::exists(m_env->path(QStringLiteral("none.qif"))));
 }
 

@@ -1,4 +1,5 @@
 #include "../reports/cash_flow_fixture.h"
+#include "qif_history_rows.h"
 
 #include "data/connections.h"
 #include "data/sql.h"
@@ -82,10 +83,6 @@ CashFlowReport march2004(Filter filter, qint64 id) {
 QifExport exportOf(const CashFlowReport& report, Recipient recipient,
                    const QifExport::Categories& categories = {}) {
     return QifExport(report, recipient, categories, Today);
-}
-
-int historyRows() {
-    return Sql::scalar(Connections::main(), QStringLiteral("SELECT COUNT(*) FROM QIFExport")).toInt();
 }
 
 // Reads a file with Finance::QIF and prints, per record, the amount, the sum
@@ -367,7 +364,7 @@ void TestQifExport::allPropertiesExportedTwice() {
     }
     QCOMPARE(count, 2);
     QifExportHistory::clear();
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
 }
 
 void TestQifExport::unwritableFileAddsNoHistory() {
@@ -378,7 +375,7 @@ void TestQifExport::unwritableFileAddsNoHistory() {
     const QString error = QifExportHistory::write(qif, path, Today);
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(historyRows(), 0);
+    QCOMPARE(qifHistoryRows(), 0);
 }
 
 QTEST_MAIN(TestQifExport)
