@@ -5,6 +5,9 @@
 
 #include "data/connections.h"
 #include "data/table_cursor.h"
+#include "platform/platform.h"
+#include "qif/qif_export.h"
+#include "qif/qif_export_history.h"
 #include "reports/cash_flow_report.h"
 #include "reports/owner_income_report.h"
 #include "reports/report_error.h"
@@ -119,7 +122,8 @@ JsonValue managementJson(const CashFlowFigures& figures) {
 } // namespace
 
 bool handles(const QString& command) {
-    return command == QLatin1String("cash-flow") || command == QLatin1String("owner-income-report");
+    return command == QLatin1String("cash-flow") || command == QLatin1String("owner-income-report") ||
+           command == QLatin1String("qif");
 }
 
 bool needsCache(const QString& command) {
@@ -129,6 +133,8 @@ bool needsCache(const QString& command) {
 JsonValue run(const CliArguments& arguments) {
     if (arguments.command == QLatin1String("cash-flow"))
         return cashFlow(arguments);
+    if (arguments.command == QLatin1String("qif"))
+        return qifExport(arguments);
     return ownerIncomeReport(arguments);
 }
 
@@ -176,6 +182,32 @@ JsonValue ownerIncomeReport(const CliArguments& arguments) {
         .insert(QStringLiteral("owner"), ownerJson(scope))
         .insert(QStringLiteral("ownerMessage"), lookup.text.isEmpty() ? JsonValue() : JsonValue(lookup.text))
         .insert(QStringLiteral("net"), report.figures().remitted(Line::NetReceipts).toDecimalString());
+    return result;
+}
+
+// Writes the QIF file to --out and records it in the export history.
+JsonValue qifExport(const CliArguments& arguments) {
+    const QString recipient = arguments.values.value(QStringLiteral("for"));
+    if (recipient != QLatin1String("manager") && recipient != QLatin1String("owner"))
+        throw CliError(QStringLiteral("--for takes manager or owner"));
+    const CashFlowReport report = CashFlowReport::compute(selectionOf(arguments));
+    const QifExport qif(report,
+                        recipient == QLatin1String("owner") ? QifExport::Recipient::Owner
+                                                            : QifExport::Recipient::Manager,
+                        QifExport::Categories::fromSettings(), CurrentDate());
+    const QString path = QFileInfo(arguments.values.value(QStringLiteral("out"))).absoluteFilePath();
+    const QString error = QifExportHistory::write(qif, path, CurrentDate());
+    if (!error.isEmpty())
+        throw CliError(error);
+    JsonValue result = JsonValue::object();
+    result.insert(QStringLiteral("file"), path)
+        .insert(QStringLiteral("for"), recipient)
+        .insert(QStringLiteral("exportedFor"), qif.exportedFor())
+        .insert(QStringLiteral("timePeriod"), qif.timePeriod())
+        .insert(QStringLiteral("transactions"), qif.transactionCount())
+        .insert(QStringLiteral("splits"), qif.splitCount())
+        .insert(QStringLiteral("transactionCount"), qif.countText())
+        .insert(QStringLiteral("message"), qif.successMessage());
     return result;
 }
 

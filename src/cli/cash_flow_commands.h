@@ -7,8 +7,9 @@
 
 // The cash flow commands of marvane-cli: cash-flow prints a month's cash flow
 // (every line of both columns, the management fees and what they are counted
-// on) and owner-income-report writes the owner's income report document. They
-// read the open main database with the program's settings and never write it.
+// on), owner-income-report writes the owner's income report document and qif
+// writes the month's QIF file. They read the open main database with the
+// program's settings; only qif writes it (its history row).
 // Raise CliError, DbError or ReportError.
 namespace CashFlowCommands {
 
@@ -19,5 +20,6 @@ JsonValue run(const CliArguments& arguments);
 
 JsonValue cashFlow(const CliArguments& arguments);
 JsonValue ownerIncomeReport(const CliArguments& arguments);
+JsonValue qifExport(const CliArguments& arguments);
 
 } // namespace CashFlowCommands

@@ -73,6 +73,12 @@ const QList<CommandShape>& commands() {
          {QStringLiteral("pdf")},
          {QStringLiteral("contract")}},
         {"rent-due", {QStringLiteral("month"), QStringLiteral("year")}, {}},
+        {"qif",
+         {QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("for"), QStringLiteral("out")},
+         {},
+         {QStringLiteral("property"), QStringLiteral("owner"), QStringLiteral("look-back"),
+          QStringLiteral("look-forward")},
+         true},
         {"copy-database", {QStringLiteral("from"), QStringLiteral("to")}, {}},
     };
     return list;
@@ -200,9 +206,10 @@ QString CliArguments::usage() {
         "Reads the Marvane databases of the data root (DIR, or the default one) with the\n"
         "program's settings and prints JSON. Money is written as a decimal string with\n"
         "four decimals, dates as YYYY-MM-DD. --today fixes the date the commands take as\n"
-        "today. Only pay writes the main database, each time in one transaction (and so\n"
-        "does deposit-refund); the other commands never write it (deposit-statement and\n"
-        "backup write a file, copy-database a new database on a server).\n"
+        "today. Only pay, deposit-refund and qif write the main database, each time in\n"
+        "one transaction; the other commands never write it (the documents,\n"
+        "deposit-statement and backup write a file; copy-database writes a new\n"
+        "database on a server).\n"
         "\n"
         "Commands:\n"
         "  rent --tenant ID --month M --year Y\n"
@@ -277,6 +284,13 @@ QString CliArguments::usage() {
         "      [--look-back N] [--look-forward N]\n"
         "      Writes the owner's income report of that cash flow to FILE (an RTF document;\n"
         "      an existing FILE is replaced) and prints its owner and net.\n"
+        "  qif --month M --year Y --for manager|owner [--property ID | --owner ID] --out FILE\n"
+        "      [--look-back N] [--look-forward N]\n"
+        "      WRITES the main database: exports that cash flow's money movements to FILE\n"
+        "      (Quicken Interchange Format; an existing FILE is replaced) for the manager's\n"
+        "      or the owner's bank account, with the QIF categories of the settings, adds\n"
+        "      the export to the QIF export history and prints the counts. A FILE that\n"
+        "      cannot be written is an error and adds no history.\n"
         "  backup --to FILE [--replace]\n"
         "      Writes FILE: a copy of the main database with every committed row, taken\n"
         "      safely while Marvane runs. An existing FILE is replaced only with\n"

@@ -8,6 +8,7 @@
 #include "common/widgets/vorn_mask.h"
 #include "data/data_module.h"
 #include "platform/platform.h"
+#include "qif/export_transactions_window.h"
 #include "reports/cash_flow_bars_widget.h"
 #include "reports/cash_flow_detail_dialog.h"
 #include "reports/cash_flow_history_widget.h"
@@ -133,10 +134,12 @@ QWidget* TfrmCashFlow::buildToolBar() {
                        QStringLiteral("tlbtnQIF"));
     tlbtnExport = bar->addButton(QStringLiteral("&Export"), QStringLiteral("Export to word processor"),
                                  QStringLiteral("tlbtnExport"));
-    // The QIF export window comes with the next part of the program.
-    tlbtnQIF->setEnabled(false);
     connect(tlbtnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(tlbtnExport, &QToolButton::clicked, this, &TfrmCashFlow::tlbtnExportClick);
+    connect(tlbtnQIF, &QToolButton::clicked, this, [this] {
+        TfrmExportTransactions window(&m_report, this);
+        platform().showModal(&window);
+    });
     return bar;
 }
 

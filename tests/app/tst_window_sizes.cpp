@@ -49,8 +49,11 @@
 #include "property/property_loan_window.h"
 #include "property/unit_window.h"
 #include "property/vacancy_window.h"
+#include "qif/export_transactions_window.h"
 #include "qif/qif_categories_window.h"
+#include "qif/qif_export_history_window.h"
 #include "reports/cash_flow_detail_dialog.h"
+#include "reports/cash_flow_report.h"
 #include "reports/cash_flow_window.h"
 #include "reports/file_exists_dialog.h"
 #include "reports/potential_income_dialog.h"
@@ -314,6 +317,20 @@ void TestWindowSizes::dialogFitsTheScreen_data() {
         return std::make_unique<TfrmServerConnection>(server);
     });
     add("QIF categories", [](Program& p) { return std::make_unique<TfrmQIFCategories>(p.main()); });
+    add("Export financial transactions", [](Program& p) {
+        // A long owner name on the window's texts.
+        const qint64 owner = Sql::insert(Connections::main(), QStringLiteral("Landlord"),
+                                         {{QStringLiteral("TypeCode"), 2},
+                                          {QStringLiteral("FirstName"), QStringLiteral("Bartholomew")},
+                                          {QStringLiteral("MiddleName"), QStringLiteral("Alexander")},
+                                          {QStringLiteral("LastName"), QStringLiteral("Featherstonehaugh")}});
+        auto* report = new CashFlowReport(CashFlowReport::compute(
+            CashFlowSelection::ofMonth(CashFlowSelection::Filter::ByOwner, owner, 9, 2005)));
+        auto window = std::make_unique<TfrmExportTransactions>(report, p.main());
+        QObject::connect(window.get(), &QObject::destroyed, [report] { delete report; });
+        return window;
+    });
+    add("QIF export history", [](Program& p) { return std::make_unique<TfrmQIFExportHistory>(p.main()); });
     add("Rentals", [](Program& p) { return std::make_unique<TfrmUnit>(p.data(), p.main()); });
     add("Unit notes", [](Program& p) { return std::make_unique<TfrmNotes>(*p.data().tblUnit, p.main()); });
     add("Property loan",

@@ -372,9 +372,10 @@ void TestAccountCommands::readingCommandsNeverWrite() {
 void TestAccountCommands::helpSaysPayWrites() {
     const CliRun result = CliRun::run({QStringLiteral("--help")});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.contains(
-        QStringLiteral("Only pay writes the main database, each time in one transaction")));
+    QVERIFY(result.out.contains(QStringLiteral(
+        "Only pay, deposit-refund and qif write the main database, each time in\none transaction")));
     QVERIFY(result.out.contains(QStringLiteral("WRITES the main database: records a rent payment")));
+    QVERIFY(result.out.contains(QStringLiteral("WRITES the main database: exports that cash flow")));
     QVERIFY(!result.out.contains(QStringLiteral("The main database is never written.")));
 }
 
