@@ -17,20 +17,7 @@ constexpr int SchemaLock = 0x4D525653; // "MRVS"
 QSqlDatabase connect(const QString& connectionName, const DatabaseLocation& location) {
     if (QSqlDatabase::contains(connectionName))
         QSqlDatabase::removeDatabase(connectionName);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
-    if (!location.host.isEmpty())
-        db.setHostName(location.host);
-    db.setPort(location.port);
-    db.setDatabaseName(location.database);
-    if (!location.user.isEmpty())
-        db.setUserName(location.user);
-    QStringList options = {QStringLiteral("connect_timeout=10")};
-    if (!location.service.isEmpty())
-        options << QStringLiteral("service=") + location.service;
-    db.setConnectOptions(options.join(QLatin1Char(';')));
-    // Sums of money (BIGINT) come back as NUMERIC: as whole ten-thousandths,
-    // exactly, like SQLite's integers.
-    db.setNumericalPrecisionPolicy(QSql::LowPrecisionInt64);
+    QSqlDatabase db = addConnection(connectionName, location);
     if (!db.open()) {
         QString reason = db.lastError().databaseText().trimmed();
         if (reason.isEmpty())
@@ -96,6 +83,24 @@ QSqlDatabase guarded(const QString& connectionName, const DatabaseLocation& loca
 }
 
 } // namespace
+
+QSqlDatabase addConnection(const QString& connectionName, const DatabaseLocation& location) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    if (!location.host.isEmpty())
+        db.setHostName(location.host);
+    db.setPort(location.port);
+    db.setDatabaseName(location.database);
+    if (!location.user.isEmpty())
+        db.setUserName(location.user);
+    QStringList options = {QStringLiteral("connect_timeout=10")};
+    if (!location.service.isEmpty())
+        options << QStringLiteral("service=") + location.service;
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    // Sums of money (BIGINT) come back as NUMERIC: as whole ten-thousandths,
+    // exactly, like SQLite's integers.
+    db.setNumericalPrecisionPolicy(QSql::LowPrecisionInt64);
+    return db;
+}
 
 void recordVersion(const QSqlDatabase& db, Schema::DatabaseKind kind, int step) {
     if (!tableExists(db, QStringLiteral("MarvaneVersion")))

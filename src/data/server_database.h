@@ -12,6 +12,8 @@
 // both kinds may share one server database.
 namespace ServerDatabase {
 
+// Adds an unopened connection to the location's server database under a name.
+QSqlDatabase addConnection(const QString& connectionName, const DatabaseLocation& location);
 // Connects under a connection name and makes or upgrades the tables of the
 // kind. Raises DbError with the server's reason when it cannot connect, when
 // the database holds other tables of the same names, or when it was made by a

@@ -12,12 +12,7 @@ QSqlDatabase connectTo(const DatabaseLocation& location, const QString& name) {
         db.setDatabaseName(location.file);
         return db;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(location.host);
-    db.setPort(location.port);
-    db.setDatabaseName(location.database);
-    db.setUserName(location.user);
-    return db;
+    return ServerDatabase::addConnection(name, location);
 }
 
 } // namespace

@@ -28,10 +28,12 @@ QString runOnServer(const QString& statement) {
     const QString name = QStringLiteral("marvane_test_admin");
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(socketFolder());
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(ServerUser);
+        DatabaseLocation maintenance;
+        maintenance.engine = DatabaseLocation::Engine::PostgreSQL;
+        maintenance.host = socketFolder();
+        maintenance.database = QStringLiteral("postgres");
+        maintenance.user = ServerUser;
+        QSqlDatabase db = ServerDatabase::addConnection(name, maintenance);
         if (!db.open()) {
             error = db.lastError().text();
         } else {
