@@ -62,8 +62,8 @@ inline void payAll(const Lease& lease) {
 }
 
 // "2005-04-01|75|0|0|Cleaning": date, charge, credit, paid and description.
-inline qint64 addEntry(const Lease& lease, const QString& spec, qint64 contractId = 0) {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+inline qint64 addEntry(const Lease& lease, const QString& entryText, qint64 contractId = 0) {
+    const QStringList parts = entryText.split(QLatin1Char('|'));
     AccountEntry entry;
     entry.tenantId = lease.tenantId;
     entry.contractId = contractId == 0 ? lease.contractId : contractId;
