@@ -4,6 +4,7 @@
 #include "data/dataset.h"
 #include "data/sql.h"
 #include "data/table_cursor.h"
+#include "support/cli_runner.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ private slots:
     void cleanup();
     void paymentPostedInOneShowsInTheOtherAfterRefresh_data();
     void paymentPostedInOneShowsInTheOtherAfterRefresh();
+    void paymentFromAnotherProcessShowsAfterRefresh();
     void tenantEditChangedMeanwhileIsRefusedAndNothingIsLost();
     void closedAndReopenedDatabaseForgetsWhatWasWritten();
 
@@ -83,6 +85,37 @@ void TestTwoPrograms::paymentPostedInOneShowsInTheOtherAfterRefresh() {
                          {posted.payment.paymentId})
                  .toInt(),
              1);
+}
+
+// The other program as a process of its own: marvane-cli records a payment on
+// the databases this program has open.
+void TestTwoPrograms::paymentFromAnotherProcessShowsAfterRefresh() {
+    const auto tenant = PaymentFixture::addLateFeeTenant();
+    Dataset payments(Connections::MainConnection);
+    payments.setSql(QStringLiteral("SELECT PaymentID, RentAmount FROM Payment WHERE TenantID = :TenantID"));
+    payments.setParam(QStringLiteral("TenantID"), tenant.tenantId);
+    payments.open();
+    QCOMPARE(payments.rowCount(), 0);
+
+    const CliRun result = CliRun::run(
+        {QStringLiteral("--data-dir"), m_env->dataRoot(), QStringLiteral("pay"), QStringLiteral("--tenant"),
+         QString::number(tenant.tenantId), QStringLiteral("--month"), QStringLiteral("6"),
+         QStringLiteral("--year"), QStringLiteral("2005"), QStringLiteral("--amount"), QStringLiteral("500"),
+         QStringLiteral("--date"), QStringLiteral("2005-06-03")});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    const qint64 paymentId = result.json()
+                                 .value(QStringLiteral("payment"))
+                                 .toObject()
+                                 .value(QStringLiteral("paymentId"))
+                                 .toInteger();
+
+    QCOMPARE(payments.rowCount(), 0);
+    payments.refresh();
+    QCOMPARE(payments.rowCount(), 1);
+    QCOMPARE(payments.value(QStringLiteral("PaymentID")).toLongLong(), paymentId);
+    QCOMPARE(Money::fromDb(payments.value(QStringLiteral("RentAmount"))),
+             RentFixture::money(QStringLiteral("500")));
 }
 
 void TestTwoPrograms::tenantEditChangedMeanwhileIsRefusedAndNothingIsLost() {
