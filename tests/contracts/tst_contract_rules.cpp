@@ -8,6 +8,7 @@
 #include "data/data_module.h"
 #include "data/program_settings.h"
 #include "data/tenant_datasets.h"
+#include "support/test_engine.h"
 #include "support/test_environment.h"
 
 #include <QTest>
@@ -484,9 +485,8 @@ void TestContractRules::failedPostLeavesNothing() {
     TenantDatasets& tenants = *env.tenants();
     QVERIFY(selectTenant(tenants, tenant));
     // The schedule rows cannot be written: the whole contract is not written.
-    Sql::exec(Connections::main(),
-              QStringLiteral("CREATE TRIGGER FailAssign BEFORE INSERT ON ContractComplexRent BEGIN "
-                             "SELECT RAISE(ABORT, 'no'); END"));
+    TestEngine::refuseInserts(Connections::main(), QStringLiteral("ContractComplexRent"),
+                              QStringLiteral("1 = 1"), QStringLiteral("no"));
     tenants.tblContract->append();
     ContractRecord record;
     record.beginDate = QDate(2005, 7, 1);

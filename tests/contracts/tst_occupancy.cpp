@@ -297,5 +297,5 @@ void TestOccupancy::exportLines() {
     QVERIFY(ReportOutput::filePath(document).endsWith(QStringLiteral("/reports/Occupancy.txt")));
 }
 
-QTEST_GUILESS_MAIN(TestOccupancy)
+MARVANE_TEST_MAIN(TestOccupancy)
 #include "tst_occupancy.moc"

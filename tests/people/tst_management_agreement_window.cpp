@@ -5,6 +5,7 @@
 #include "data/sql.h"
 #include "people/management_agreement_window.h"
 #include "reports/report_output.h"
+#include "support/test_engine.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -265,9 +266,8 @@ void TestManagementAgreementWindow::failedWriteIsReportedAndTheWindowCloses() {
     TestEnvironment env;
     const qint64 owner = addOwner(QStringLiteral("Ann"), QStringLiteral("Ames"));
     selectOwner(env, owner);
-    Sql::exec(Connections::main(),
-              QStringLiteral("CREATE TRIGGER RefuseLandlordUpdate BEFORE UPDATE ON Landlord "
-                             "BEGIN SELECT RAISE(ABORT, 'database is locked'); END"));
+    TestEngine::refuseUpdates(Connections::main(), QStringLiteral("Landlord"),
+                              QStringLiteral("database is locked"));
     TfrmManagementAgreement window(*env.data());
     window.show();
     QTest::mouseClick(child<QLabel>(&window, QStringLiteral("lblRent")), Qt::LeftButton);

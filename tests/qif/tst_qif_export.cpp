@@ -378,5 +378,5 @@ void TestQifExport::unwritableFileAddsNoHistory() {
     QCOMPARE(qifHistoryRows(), 0);
 }
 
-QTEST_MAIN(TestQifExport)
+MARVANE_TEST_MAIN(TestQifExport)
 #include "tst_qif_export.moc"

@@ -99,7 +99,7 @@ void dropServerDatabase(const DatabaseLocation& location) {
 
 namespace {
 QString refusalName(const QString& table) {
-    return QStringLiteral("Refuse") + table + QStringLiteral("Insert");
+    return QStringLiteral("Refuse") + table + QStringLiteral("Writes");
 }
 } // namespace
 
@@ -110,21 +110,34 @@ void stopRefusingInserts(const QSqlDatabase& db, const QString& table) {
         Sql::exec(db, QStringLiteral("DROP TRIGGER %1").arg(refusalName(table)));
 }
 
-void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition,
-                   const QString& message) {
+namespace {
+// A trigger that refuses, with `message`, every `event` ("INSERT" or
+// "UPDATE") on `table` for which `condition` holds.
+void refuseRows(const QSqlDatabase& db, const QString& event, const QString& table, const QString& condition,
+                const QString& message) {
     const QString name = refusalName(table);
     if (!SqlDialect::isServer(db)) {
-        Sql::exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 "
-                                     "BEGIN SELECT RAISE(ABORT, '%4'); END")
-                          .arg(name, table, condition, message));
+        Sql::exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4 "
+                                     "BEGIN SELECT RAISE(ABORT, '%5'); END")
+                          .arg(name, event, table, condition, message));
         return;
     }
     Sql::exec(db, QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
                                  "BEGIN\n  IF %2 THEN\n    RAISE EXCEPTION '%3';\n  END IF;\n"
                                  "  RETURN NEW;\nEND\n$$")
                       .arg(name, condition, message));
-    Sql::exec(db, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
-                      .arg(name, table));
+    Sql::exec(db, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                      .arg(name, event, table));
+}
+} // namespace
+
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition,
+                   const QString& message) {
+    refuseRows(db, QStringLiteral("INSERT"), table, condition, message);
+}
+
+void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message) {
+    refuseRows(db, QStringLiteral("UPDATE"), table, QStringLiteral("1 = 1"), message);
 }
 
 int storedVersion(const QSqlDatabase& db, Schema::DatabaseKind kind) {

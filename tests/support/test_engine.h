@@ -41,6 +41,8 @@ namespace TestEngine {
 // a database failure in the middle of a write.
 void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition,
                    const QString& message);
+// Makes the engine refuse every update of a row of `table` with `message`.
+void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message);
 void stopRefusingInserts(const QSqlDatabase& db, const QString& table);
 // The upgrade step a database has reached, on either engine.
 int storedVersion(const QSqlDatabase& db, Schema::DatabaseKind kind);
