@@ -1,12 +1,9 @@
 #include "accounts/deposit_ledger.h"
 
 #include "accounts/account_entries.h"
-#include "data/connections.h"
+#include "accounts/rent_due_cache_reader.h"
 #include "data/program_settings.h"
-#include "data/sql.h"
 #include "data/table_cursor.h"
-
-#include <QSqlQuery>
 
 namespace {
 
@@ -56,29 +53,5 @@ std::optional<DepositLedger> DepositLedger::read(qint64 contractId, RentRows ren
 }
 
 QList<RentDueItem> DepositLedger::cachedRentRows(qint64 contractId) {
-    QSqlQuery query =
-        Sql::exec(Connections::cache(),
-                  Sql::lines({QStringLiteral(
-                                  "SELECT TenantID, ContractID, LastName, FirstName, MonthName, Month, Year, "
-                                  "Rent, Paid, Due, LateFee"),
-                              QStringLiteral("FROM RentDueCache"), QStringLiteral("WHERE (ContractID=?)"),
-                              QStringLiteral("ORDER BY Year, Month;")}),
-                  {contractId});
-    QList<RentDueItem> rows;
-    while (query.next()) {
-        RentDueItem item;
-        item.tenantId = query.value(0).toLongLong();
-        item.contractId = query.value(1).toLongLong();
-        item.lastName = query.value(2).toString();
-        item.firstName = query.value(3).toString();
-        item.monthName = query.value(4).toString();
-        item.month = query.value(5).toInt();
-        item.year = query.value(6).toInt();
-        item.rent = Money::fromDb(query.value(7));
-        item.paid = Money::fromDb(query.value(8));
-        item.due = Money::fromDb(query.value(9));
-        item.lateFee = Money::fromDb(query.value(10));
-        rows.append(item);
-    }
-    return rows;
+    return RentDueCacheReader::ofContracts({contractId});
 }

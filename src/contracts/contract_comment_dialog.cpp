@@ -1,5 +1,7 @@
 #include "contracts/contract_comment_dialog.h"
 
+#include "common/widgets/ok_cancel_row.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,18 +22,8 @@ TfrmContractComment::TfrmContractComment(const QString& comment, QWidget* parent
     txtComment = new QLineEdit(comment, this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
 
-    auto* btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    auto* btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = new OkCancelRow(this);
+    connect(buttons->ok(), &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(txtComment);

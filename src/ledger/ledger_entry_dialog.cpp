@@ -3,6 +3,7 @@
 #include "common/suggestion_list.h"
 #include "common/widgets/date_field.h"
 #include "common/widgets/db_action.h"
+#include "common/widgets/ok_cancel_row.h"
 #include "common/widgets/type_ahead_combo.h"
 #include "common/widgets/vorn_mask.h"
 #include "data/table_cursor.h"
@@ -64,17 +65,10 @@ TfrmLedgerEntry::TfrmLedgerEntry(const PropertyLedger& ledger, TableCursor& curs
     form->addRow(QStringLiteral("Amount"), ntmskAmount);
     form->addRow(QStringLiteral("Category"), cboCategory);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new OkCancelRow(this);
+    btnOK = buttons->ok();
+    btnCancel = buttons->cancel();
     connect(btnOK, &QPushButton::clicked, this, &TfrmLedgerEntry::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
