@@ -44,7 +44,7 @@
 
 namespace {
 
-TfrmMain* g_instance = nullptr;
+TfrmMain* g_mainWindow = nullptr;
 
 constexpr int DefaultWindowWidth = 800;
 constexpr int DefaultWindowHeight = 600;
@@ -95,13 +95,13 @@ TfrmMain::TfrmMain(QSize screenSize, QWidget* parent) : QMainWindow(parent), m_s
     connectPages();
     connectSubsystems();
     qApp->installEventFilter(this);
-    g_instance = this;
+    g_mainWindow = this;
 }
 
 TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
     delete m_helpWindow;
     m_tenantPane->grdTenant->setModel(nullptr);
     const auto datasets = m_tenants->findChildren<Dataset*>();
@@ -112,7 +112,7 @@ TfrmMain::~TfrmMain() {
 }
 
 TfrmMain* TfrmMain::instance() {
-    return g_instance;
+    return g_mainWindow;
 }
 
 TenantContext& TfrmMain::tenantContext() const {

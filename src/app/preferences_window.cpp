@@ -26,7 +26,7 @@
 
 namespace {
 
-TfrmPreferences* g_instance = nullptr;
+TfrmPreferences* g_preferences = nullptr;
 
 const QString NotFound = TExternalProgram::NotFound;
 // A program setting counts as not chosen when it is empty or holds the old
@@ -82,7 +82,7 @@ TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
 
     PageControl1->setCurrentIndex(ExternalApplications);
     setAdministrativeFieldsEnabled(false);
-    g_instance = this;
+    g_preferences = this;
     // The other windows open this one through the platform.
     setPreferencesOpener([this](Platform::PreferencesPage page) {
         showOnPage(page == Platform::PreferencesPage::General ? General : ExternalApplications);
@@ -90,14 +90,14 @@ TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
 }
 
 TfrmPreferences::~TfrmPreferences() {
-    if (g_instance == this) {
-        g_instance = nullptr;
+    if (g_preferences == this) {
+        g_preferences = nullptr;
         setPreferencesOpener({});
     }
 }
 
 TfrmPreferences* TfrmPreferences::instance() {
-    return g_instance;
+    return g_preferences;
 }
 
 QWidget* TfrmPreferences::createGeneralPage() {

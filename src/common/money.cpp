@@ -1,5 +1,7 @@
 #include "common/money.h"
 
+#include "common/text_helpers.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -18,17 +20,6 @@ qint64 displayCents(qint64 raw) {
     const qint64 magnitude = raw < 0 ? -raw : raw;
     const qint64 cents = (magnitude + 50) / 100;
     return raw < 0 ? -cents : cents;
-}
-
-QString groupDigits(const QString& digits, const QString& separator) {
-    QString grouped;
-    const int length = int(digits.size());
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 } // namespace
@@ -181,7 +172,8 @@ QString Money::toNumberString(const QLocale& locale) const {
     const qint64 magnitude = cents < 0 ? -cents : cents;
     const QString digits = QString::number(magnitude / 100);
     const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    const QString number = groupDigits(digits, locale.groupSeparator()) + locale.decimalPoint() + fraction;
+    const QString number =
+        TextHelpers::groupDigits(digits, locale.groupSeparator()) + locale.decimalPoint() + fraction;
     return cents < 0 ? locale.negativeSign() + number : number;
 }
 

@@ -75,6 +75,9 @@ public:
     Money multipliedByRatio(qint64 numerator, qint64 denominator) const;
     // this x factor, rounded half to even to 0.0001 (rates and percentages).
     Money multipliedBy(double factor) const;
+    // The amount as a floating-point number of whole units, for drawing charts
+    // only; never for sums or comparisons.
+    double toChartValue() const { return double(m_raw) / double(Scale); }
     // this x numerator / denominator, cut toward zero to 0.0001.
     Money cutRatio(qint64 numerator, qint64 denominator) const;
     // Cut toward zero to whole cents.

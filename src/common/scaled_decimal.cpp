@@ -1,5 +1,7 @@
 #include "common/scaled_decimal.h"
 
+#include "common/text_helpers.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -36,19 +38,6 @@ bool roundsUp(const QString& dropped, __int128 kept) {
         if (dropped[i] != QLatin1Char('0'))
             return true;
     return kept % 2 != 0;
-}
-
-QString groupDigits(const QString& digits, const QString& separator) {
-    if (separator.isEmpty())
-        return digits;
-    QString grouped;
-    const qsizetype length = digits.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 } // namespace
@@ -133,7 +122,7 @@ QString ScaledDecimal::magnitudeText(const QString& thousandSeparator,
     const __int128 magnitude = m_units < 0 ? -__int128(m_units) : __int128(m_units);
     const __int128 scale = powerOfTen(m_places);
     const QString whole = QString::number(qint64(magnitude / scale));
-    QString text = groupDigits(whole, thousandSeparator);
+    QString text = TextHelpers::groupDigits(whole, thousandSeparator);
     if (m_places > 0)
         text += decimalSeparator +
                 QString::number(qint64(magnitude % scale)).rightJustified(m_places, QLatin1Char('0'));

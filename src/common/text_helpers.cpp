@@ -30,6 +30,17 @@ QString mapSearchText(const QString& address, const QString& city, const QString
 
 } // namespace
 
+QString groupDigits(const QString& digits, const QString& separator) {
+    QString grouped;
+    const qsizetype length = digits.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 QString ordinalSuffix(int number) {
     const int magnitude = number < 0 ? -number : number;
     if ((magnitude / 10) % 10 == 1)

@@ -7,6 +7,9 @@ namespace TextHelpers {
 
 // "st", "nd", "rd" or "th" for a number: "th" when the tens digit is 1.
 QString ordinalSuffix(int number);
+// The digits with a separator between each group of three from the right:
+// "1234567" with "," gives "1,234,567".
+QString groupDigits(const QString& digits, const QString& separator);
 // The text without \ / : * ? " < > | and # (file names, the map query).
 QString safeText(const QString& text);
 // The street-map address of a postal address: the service address followed by

@@ -16,7 +16,7 @@ const std::array<QString, ManagementAgreementTerms::FeeCount> MoneyFeeSnippets =
     QStringLiteral("ManagementAgreementFeePerRental.stf")};
 
 QString placeholder(const QString& name) {
-    return QStringLiteral("[$") + name + QStringLiteral("$]");
+    return TVornReport::placeholder(name);
 }
 } // namespace
 

@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-double units(Money amount) {
-    return double(amount.raw()) / double(Money::Scale);
-}
-} // namespace
-
 // One stacked series whose two categories each hold one of the bars, so each
 // bar keeps a colour of its own.
 CashFlowBarsWidget::CashFlowBarsWidget(QWidget* parent) : QChartView(parent) {
@@ -54,10 +48,11 @@ CashFlowBarsWidget::CashFlowBarsWidget(QWidget* parent) : QChartView(parent) {
 }
 
 void CashFlowBarsWidget::setValues(Money potentialIncome, Money rentCollected) {
-    m_potential->replace(0, units(potentialIncome));
-    m_rent->replace(1, units(rentCollected));
-    const double top = std::max({units(potentialIncome), units(rentCollected), 100.0});
-    m_values->setRange(std::min({0.0, units(potentialIncome), units(rentCollected)}), top * 1.1);
+    m_potential->replace(0, potentialIncome.toChartValue());
+    m_rent->replace(1, rentCollected.toChartValue());
+    const double top = std::max({potentialIncome.toChartValue(), rentCollected.toChartValue(), 100.0});
+    m_values->setRange(std::min({0.0, potentialIncome.toChartValue(), rentCollected.toChartValue()}),
+                       top * 1.1);
     m_values->applyNiceNumbers();
 }
 

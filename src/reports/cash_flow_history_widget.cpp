@@ -12,12 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-double units(Money amount) {
-    return double(amount.raw()) / double(Money::Scale);
-}
-} // namespace
-
 CashFlowHistoryWidget::CashFlowHistoryWidget(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("chtHistory"));
     m_inflows = new QBarSet(QStringLiteral("Inflows"));
@@ -79,9 +73,9 @@ void CashFlowHistoryWidget::setMonths(const QList<CashFlowHistory::Month>& month
     double low = 0;
     double high = 100; // a year without money still gets a readable scale
     for (int i = 0; i < months.size(); ++i) {
-        const double in = units(months[i].inflows);
-        const double out = units(months[i].outflows);
-        const double net = units(months[i].net);
+        const double in = months[i].inflows.toChartValue();
+        const double out = months[i].outflows.toChartValue();
+        const double net = months[i].net.toChartValue();
         m_inflows->append(in);
         m_outflows->append(out);
         m_net->append(i, net);

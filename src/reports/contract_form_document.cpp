@@ -36,10 +36,6 @@ const std::array<std::pair<const char*, const char*>, 8> Utilities = {{{"GAS", "
                                                                        {"INTERNET", "Internet"},
                                                                        {"CABLE", "Cable"}}};
 
-QString key(const QString& name) {
-    return QStringLiteral("[$") + name + QStringLiteral("$]");
-}
-
 // An amount in fixed notation with two decimals, without grouping or currency.
 QString fixedAmount(Money amount) {
     return amount.toPlainString().replace(QLatin1Char('.'), QLocale::system().decimalPoint());
@@ -149,7 +145,7 @@ QString ContractFormDocument::seasonSchedule(int ssBeginMonth, int fwBeginMonth,
 }
 
 void ContractFormDocument::add(const QString& name, const QString& value) {
-    m_keys.append({key(name), value});
+    m_keys.append({TVornReport::placeholder(name), value});
 }
 
 std::optional<ContractFormDocument> ContractFormDocument::read(qint64 contractId,

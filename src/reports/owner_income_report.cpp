@@ -13,10 +13,6 @@ namespace {
 using Line = CashFlowFigures;
 using Item = ManagementAgreementTerms;
 
-QString key(const QString& name) {
-    return QStringLiteral("[$") + name + QStringLiteral("$]");
-}
-
 // One detail section: its title, a row per record (and a spacer row where the
 // section has one), then the total row. A key the total row does not name is
 // empty there.
@@ -35,12 +31,12 @@ struct Section {
             table, int(rows.size()),
             [&](int row) {
                 for (int column = 0; column < keys.size(); ++column)
-                    report.Add(key(keys[column]), rows[row].value(column));
+                    report.Add(TVornReport::placeholder(keys[column]), rows[row].value(column));
             },
             spacer ? TVornReport::Spacer::AfterLastRow : TVornReport::Spacer::None);
         report.EmitTable(table, 1, [&](int) {
             for (const QString& name : keys)
-                report.Add(key(name), total.value(name));
+                report.Add(TVornReport::placeholder(name), total.value(name));
         });
     }
 };
@@ -123,8 +119,8 @@ void OwnerIncomeReport::write(QIODevice& output) const {
 
 void OwnerIncomeReport::emitHeader(TVornReport& report) const {
     report.Clear();
-    report.Add(key(QStringLiteral("ManagerName")), m_manager.name);
-    report.Add(key(QStringLiteral("Property")),
+    report.Add(TVornReport::placeholder(QStringLiteral("ManagerName")), m_manager.name);
+    report.Add(TVornReport::placeholder(QStringLiteral("Property")),
                byProperty(m_report) ? m_report.scope().propertyName() : QString());
     report.EmitSnippet(QStringLiteral("Header.stf"));
 }
@@ -134,45 +130,48 @@ void OwnerIncomeReport::emitOpener(TVornReport& report) const {
     const CashFlowScope::Owner& owner = scope.owner();
     const bool found = scope.ownerFound();
     report.Clear();
-    report.Add(key(QStringLiteral("TodaysDate")), ReportValues::todaysDate());
-    report.Add(key(QStringLiteral("OwnerName")),
+    report.Add(TVornReport::placeholder(QStringLiteral("TodaysDate")), ReportValues::todaysDate());
+    report.Add(TVornReport::placeholder(QStringLiteral("OwnerName")),
                found ? ReportValues::personName(owner.firstName, owner.middleName, owner.lastName)
                      : QString());
-    report.Add(key(QStringLiteral("OwnerAddress")),
+    report.Add(TVornReport::placeholder(QStringLiteral("OwnerAddress")),
                found ? ReportValues::addressLine(owner.address1, owner.address2) : QString());
-    report.Add(key(QStringLiteral("OwnerCityStateZip")),
+    report.Add(TVornReport::placeholder(QStringLiteral("OwnerCityStateZip")),
                found ? ReportValues::cityStateZip(owner.city, owner.state, owner.zip) : QString());
-    report.Add(key(QStringLiteral("Property")),
+    report.Add(TVornReport::placeholder(QStringLiteral("Property")),
                byProperty(m_report) ? scope.propertyName() : QStringLiteral("properties under management"));
-    report.Add(key(QStringLiteral("ReportMonth")), m_report.monthName());
-    report.Add(key(QStringLiteral("ReportYear")), QString::number(m_report.selection().year));
+    report.Add(TVornReport::placeholder(QStringLiteral("ReportMonth")), m_report.monthName());
+    report.Add(TVornReport::placeholder(QStringLiteral("ReportYear")),
+               QString::number(m_report.selection().year));
     report.EmitSnippet(QStringLiteral("IncomeReportOpener.stf"));
 }
 
 void OwnerIncomeReport::emitItem(TVornReport& report, CashFlowFigures::Line line) const {
     report.Clear();
-    report.Add(key(QStringLiteral("ItemDescription")), CashFlowFigures::Captions[line]);
-    report.Add(key(QStringLiteral("ItemAmount")), ownerText(line));
+    report.Add(TVornReport::placeholder(QStringLiteral("ItemDescription")), CashFlowFigures::Captions[line]);
+    report.Add(TVornReport::placeholder(QStringLiteral("ItemAmount")), ownerText(line));
     report.EmitSnippet(QStringLiteral("IncomeReportItemSummary.stf"));
 }
 
 void OwnerIncomeReport::emitTotal(TVornReport& report, CashFlowFigures::Line line) const {
     report.Clear();
-    report.Add(key(QStringLiteral("TotalDescription")), CashFlowFigures::Captions[line]);
-    report.Add(key(QStringLiteral("TotalAmount")), ownerText(line));
+    report.Add(TVornReport::placeholder(QStringLiteral("TotalDescription")), CashFlowFigures::Captions[line]);
+    report.Add(TVornReport::placeholder(QStringLiteral("TotalAmount")), ownerText(line));
     report.EmitSnippet(QStringLiteral("IncomeReportTotalSummary.stf"));
 }
 
 void OwnerIncomeReport::emitSummary(TVornReport& report) const {
     if (m_report.figures().remittedShown(Line::PotentialIncome)) {
         report.Clear();
-        report.Add(key(QStringLiteral("PotentialIncome")), ownerText(Line::PotentialIncome));
-        report.Add(key(QStringLiteral("OpportunityCost")), ownerText(Line::OpportunityCost));
+        report.Add(TVornReport::placeholder(QStringLiteral("PotentialIncome")),
+                   ownerText(Line::PotentialIncome));
+        report.Add(TVornReport::placeholder(QStringLiteral("OpportunityCost")),
+                   ownerText(Line::OpportunityCost));
         report.EmitSnippet(QStringLiteral("IncomeReportPotentialIncomeSummary.stf"));
     }
     report.Clear();
-    report.Add(key(QStringLiteral("TotalExpectedRent")), ownerText(Line::ExpectedRent));
-    report.Add(key(QStringLiteral("Adjustments")), ownerText(Line::Adjustments));
+    report.Add(TVornReport::placeholder(QStringLiteral("TotalExpectedRent")), ownerText(Line::ExpectedRent));
+    report.Add(TVornReport::placeholder(QStringLiteral("Adjustments")), ownerText(Line::Adjustments));
     report.EmitSnippet(QStringLiteral("IncomeReportExpectedRentSummary.stf"));
 
     if (!retains(Item::Rent))
@@ -201,7 +200,7 @@ void OwnerIncomeReport::emitSummary(TVornReport& report) const {
 
 void OwnerIncomeReport::emitNet(TVornReport& report) const {
     report.Clear();
-    report.Add(key(QStringLiteral("NetCashFlow")), ownerText(Line::NetReceipts));
+    report.Add(TVornReport::placeholder(QStringLiteral("NetCashFlow")), ownerText(Line::NetReceipts));
     ReportValues::addManagerBlock(report, m_manager);
     report.EmitSnippet(QStringLiteral("IncomeReportNetSummary.stf"));
 }

@@ -78,6 +78,10 @@ QStringList TVornReport::readSnippet(const QString& path) {
     return lines;
 }
 
+QString TVornReport::placeholder(const QString& name) {
+    return QStringLiteral("[$") + name + QStringLiteral("$]");
+}
+
 QStringList TVornReport::placeholdersIn(const QStringList& lines) {
     static const QRegularExpression placeholder(QStringLiteral("\\[\\$.*?\\$\\]"));
     QStringList found;

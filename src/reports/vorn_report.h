@@ -62,6 +62,8 @@ public:
     static QStringList readSnippet(const QString& path);
     // Every placeholder ("[$...$]") that occurs in the lines, once each.
     static QStringList placeholdersIn(const QStringList& lines);
+    // The placeholder of a key name: "Total" gives "[$Total$]".
+    static QString placeholder(const QString& name);
 
 private:
     void emitLines(const QStringList& lines);

@@ -188,5 +188,5 @@ void TestCliOccupancy::errors() {
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
 }
 
-QTEST_GUILESS_MAIN(TestCliOccupancy)
+MARVANE_TEST_MAIN(TestCliOccupancy)
 #include "tst_cli_occupancy.moc"

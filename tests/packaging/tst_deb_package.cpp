@@ -2,6 +2,7 @@
 #include "support/test_environment.h"
 
 #include <QDirIterator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,20 +101,28 @@ void TestDebPackage::dependsOnEveryLinkedQtLibrary_data() {
 }
 
 // Debian names a library's package after its soname: libQt6Charts.so.6 is in
-// libqt6charts6. The libraries these link in turn come with their packages.
+// libqt6charts6. A program links Qt itself and through the program's own
+// libraries in usr/lib/marvane; the libraries those link in turn come with
+// their packages.
 void TestDebPackage::dependsOnEveryLinkedQtLibrary() {
     QFETCH(QString, program);
-    const Run linked = runTool(QStringLiteral("readelf"),
-                               {QStringLiteral("-d"), unpacked(QStringLiteral("usr/bin/") + program)});
-    QCOMPARE(linked.exitCode, 0);
+    QStringList files{unpacked(QStringLiteral("usr/bin/") + program)};
+    for (const QString& library :
+         QDir(unpacked(QStringLiteral("usr/lib/marvane"))).entryList({QStringLiteral("*.so")}, QDir::Files))
+        files << unpacked(QStringLiteral("usr/lib/marvane/") + library);
+    QVERIFY(files.size() >= 3);
     static const QRegularExpression qtLibrary(QStringLiteral("\\(NEEDED\\).*\\[(libQt6\\w+)\\.so\\.6\\]"));
     const QStringList depends = fieldList(QStringLiteral("Depends"));
-    int libraries = 0;
-    for (auto match = qtLibrary.globalMatch(linked.out); match.hasNext(); ++libraries) {
-        const QString package = match.next().captured(1).toLower() + QLatin1Char('6');
-        QVERIFY2(depends.contains(package), qPrintable(package));
+    QSet<QString> libraries;
+    for (const QString& file : files) {
+        const Run linked = runTool(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+        QCOMPARE(linked.exitCode, 0);
+        for (auto match = qtLibrary.globalMatch(linked.out); match.hasNext();)
+            libraries.insert(match.next().captured(1).toLower() + QLatin1Char('6'));
     }
-    QVERIFY2(libraries >= 3, qPrintable(linked.out));
+    for (const QString& package : libraries)
+        QVERIFY2(depends.contains(package), qPrintable(package));
+    QVERIFY2(libraries.size() >= 3, qPrintable(QStringList(libraries.begin(), libraries.end()).join(' ')));
 }
 
 void TestDebPackage::leavesOutBuildTools() {
@@ -130,6 +139,7 @@ void TestDebPackage::holdsTheProgramsAndTheirFiles() {
     QCOMPARE(listed.exitCode, 0);
     for (const char* file :
          {"./usr/bin/marvane", "./usr/bin/marvane-cli", "./usr/bin/marvane-dbconfig",
+          "./usr/lib/marvane/libmarvane_core.so", "./usr/lib/marvane/libmarvane_ui.so",
           "./usr/share/marvane/lib/templates/Header.stf", "./usr/share/marvane/lib/help/contents.html",
           "./usr/share/applications/" MARVANE_DESKTOP_ID ".desktop",
           "./usr/share/metainfo/" MARVANE_DESKTOP_ID ".metainfo.xml",

@@ -469,5 +469,5 @@ void TestVacancy::exportLines() {
     QCOMPARE(VacancyExport::document(june).name, QStringLiteral("Vacancies for June 2005"));
 }
 
-QTEST_GUILESS_MAIN(TestVacancy)
+MARVANE_TEST_MAIN(TestVacancy)
 #include "tst_vacancy.moc"

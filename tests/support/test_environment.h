@@ -3,6 +3,7 @@
 #include "data/database_location.h"
 #include "support/scripted_platform.h"
 #include "support/test_engine.h"
+#include "support/test_registry.h"
 
 #include <QTemporaryDir>
 
@@ -42,21 +43,19 @@ private:
 };
 
 // Sets the process-wide test conditions (locale, offscreen platform); called
-// once before QApplication is created by MARVANE_TEST_MAIN.
+// once before QApplication is created by the test program.
 void prepareTestProcess();
 // When the test is to run on a database server that cannot be reached: says
 // why and gives the exit code (skipped, or failed when the server is required).
 // -1 when the test can run.
 int unavailableEngineExitCode();
 
+// Registers the test class of a test file with the area's test program
+// (support/test_main.cpp runs it).
 #define MARVANE_TEST_MAIN(TestClass)                                                                         \
-    int main(int argc, char** argv) {                                                                        \
-        prepareTestProcess();                                                                                \
-        QApplication app(argc, argv);                                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
-        if (const int unavailable = unavailableEngineExitCode(); unavailable >= 0)                           \
-            return unavailable;                                                                              \
-        TestClass test;                                                                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                              \
-    }
+    static const bool marvaneTestRegistered##TestClass =                                                     \
+        TestRegistry::add(__FILE__, [](int argc, char** argv) {                                              \
+            TestClass test;                                                                                  \
+            QTest::setMainSourcePath(__FILE__, QT_TESTCASE_BUILDDIR);                                        \
+            return QTest::qExec(&test, argc, argv);                                                          \
+        });
